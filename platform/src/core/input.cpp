@@ -357,20 +357,20 @@ namespace platform {
 
 CursorShape CursorShapeFromId(UINT id) {
     switch (id) {
-    case IDC_IBEAM: return CursorShape::IBeam;
-    case IDC_WAIT: return CursorShape::Wait;
-    case IDC_CROSS: return CursorShape::Cross;
-    case IDC_UPARROW: return CursorShape::UpArrow;
-    case IDC_SIZENWSE: return CursorShape::SizeNWSE;
-    case IDC_SIZENESW: return CursorShape::SizeNESW;
-    case IDC_SIZEWE: return CursorShape::SizeWE;
-    case IDC_SIZENS: return CursorShape::SizeNS;
-    case IDC_SIZE:
-    case IDC_SIZEALL: return CursorShape::SizeAll;
-    case IDC_NO: return CursorShape::No;
-    case IDC_HAND: return CursorShape::Hand;
-    case IDC_APPSTARTING: return CursorShape::AppStarting;
-    case IDC_HELP: return CursorShape::Help;
+    case 32513: // IDC_IBEAM return CursorShape::IBeam;
+    case 32514: // IDC_WAIT return CursorShape::Wait;
+    case 32515: // IDC_CROSS return CursorShape::Cross;
+    case 32516: // IDC_UPARROW return CursorShape::UpArrow;
+    case 32642: // IDC_SIZENWSE return CursorShape::SizeNWSE;
+    case 32643: // IDC_SIZENESW return CursorShape::SizeNESW;
+    case 32644: // IDC_SIZEWE return CursorShape::SizeWE;
+    case 32645: // IDC_SIZENS return CursorShape::SizeNS;
+    case 32640: // IDC_SIZE
+    case 32646: // IDC_SIZEALL return CursorShape::SizeAll;
+    case 32648: // IDC_NO return CursorShape::No;
+    case 32649: // IDC_HAND return CursorShape::Hand;
+    case 32650: // IDC_APPSTARTING return CursorShape::AppStarting;
+    case 32651: // IDC_HELP return CursorShape::Help;
     default: return CursorShape::Arrow;
     }
 }

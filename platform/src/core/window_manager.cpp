@@ -179,6 +179,8 @@ void DropPostedMessages(HWND hwnd) {
 } // namespace platform::core
 
 using namespace platform::core;
+using platform::GetBackend;
+using platform::TopLevelWindow;
 
 ATOM RegisterClassW(const WNDCLASSW* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpszClassName[0] || !wc->lpfnWndProc) return 0;

@@ -12,7 +12,6 @@ using namespace platform::core;
 
 namespace {
 
-RECT Offset(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 bool IsInsideWindow(HWND hwnd, HWND ancestor) {
     for (Window* w = Find(hwnd); w && !w->isDesktop; w = Find(w->parent))
