@@ -1,10 +1,10 @@
 #include "demo_frame.h"
 
-#include <algorithm>
-
 #include "win/colors.h"
 #include "win/gdi.h"
 #include "win/windows.h"
+
+#include <algorithm>
 
 namespace demo {
 namespace {

@@ -1,11 +1,11 @@
 #include "demo_log.h"
 
+#include "win/strings.h"
+#include "win/windows.h"
+
 #include <array>
 #include <cstdio>
 #include <utility>
-
-#include "win/strings.h"
-#include "win/windows.h"
 
 namespace demo {
 namespace {

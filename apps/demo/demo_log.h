@@ -2,11 +2,11 @@
 // written at once so that a test driving the demo from outside can read it after the demo ends.
 #pragma once
 
+#include "win/types.h"
+
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include "win/types.h"
 
 namespace demo {
 

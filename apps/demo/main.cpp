@@ -1,11 +1,5 @@
 // The demo program: each screen in a real window when a display is there, or rendered headless
 // into PNG files.
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "demo_frame.h"
 #include "demo_log.h"
 #include "platform/backend.h"
@@ -13,6 +7,12 @@
 #include "platform/startup.h"
 #include "screen.h"
 #include "win/windows.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.list) {
-        for (const demo::Screen* screen : demo::AllScreens()) std::printf("%s\n", std::string(screen->name).c_str());
+        for (const demo::Screen* screen : demo::AllScreens())
+            std::printf("%s\n", std::string(screen->name).c_str());
         return 0;
     }
     const std::vector<const demo::Screen*> screens = ChosenScreens(options);

@@ -2,11 +2,11 @@
 // lives in its own file under screens/ and is listed once in screens/screen_list.cpp.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "demo_log.h"
 #include "win/types.h"
+
+#include <span>
+#include <string_view>
 
 namespace demo {
 
@@ -19,9 +19,9 @@ struct ScreenContext {
 using ScreenFactory = HWND (*)(HWND frame, const RECT& area, const ScreenContext& context);
 
 struct Screen {
-    std::string_view name;  // used for --screen and the screenshot's file name
+    std::string_view name; // used for --screen and the screenshot's file name
     std::u16string_view title;
-    SIZE clientSize;        // preferred size of the content
+    SIZE clientSize; // preferred size of the content
     ScreenFactory create;
 };
 

@@ -1,17 +1,17 @@
 // A pad that shows what the window manager delivers to it: the last input messages it received, a
 // mark where each click landed and the pointer position. With --log every message it receives is
 // also written to the log, which the end-to-end test reads.
-#include <deque>
-#include <memory>
-#include <string>
-#include <unordered_map>
-#include <vector>
-
 #include "screen.h"
 #include "win/colors.h"
 #include "win/gdi.h"
 #include "win/strings.h"
 #include "win/windows.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace demo {
 namespace {

@@ -1,9 +1,9 @@
 // Every screen of the demo, in the order the demo opens and renders them. A new screen is a file in
 // this folder defining `extern const Screen kSomethingScreen{...}` and two lines here: its
 // declaration and its entry.
-#include <array>
-
 #include "screen.h"
+
+#include <array>
 
 namespace demo {
 
@@ -15,6 +15,8 @@ const std::array<const Screen*, 1> kScreens = {
 };
 } // namespace
 
-std::span<const Screen* const> AllScreens() { return kScreens; }
+std::span<const Screen* const> AllScreens() {
+    return kScreens;
+}
 
 } // namespace demo
