@@ -174,4 +174,7 @@ HCURSOR CreateCursorFromPng(const void* data, std::size_t size, int hotspotX, in
 // loader) for the PNG data of the named icon; returning false means not found.
 using IconResourceResolver = bool (*)(HINSTANCE instance, LPCWSTR name, const void** data, std::size_t* size);
 void SetIconResourceResolver(IconResourceResolver resolver);
+
+// Writes a bitmap as a PNG file (for screenshots and tests).
+BOOL SaveBitmapToPng(HBITMAP bitmap, LPCWSTR path);
 } // namespace platform

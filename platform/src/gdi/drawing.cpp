@@ -190,6 +190,7 @@ using namespace platform::gdi;
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = ResolveDc(hdc);
     if (!dc || !rect) return FALSE;
+    if (IsEmptyRect(*rect)) return TRUE;
     const BrushPaint paint = PaintOf(*dc, brush);
     if (paint.kind == BrushPaint::Kind::None && !Resolve<Brush>(brush)) return FALSE;
     FillDeviceRect(*dc, dc->ToDevice(*rect), paint);
@@ -199,6 +200,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = ResolveDc(hdc);
     if (!dc || !rect) return FALSE;
+    if (IsEmptyRect(*rect)) return TRUE;
     const BrushPaint paint = PaintOf(*dc, brush);
     const RECT r = dc->ToDevice(*rect);
     if (IsEmptyRect(r)) return TRUE;
@@ -212,6 +214,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 BOOL InvertRect(HDC hdc, const RECT* rect) {
     DeviceContext* dc = ResolveDc(hdc);
     if (!dc || !rect) return FALSE;
+    if (IsEmptyRect(*rect)) return TRUE;
     dc->ForEachPixel(dc->ToDevice(*rect), [](std::uint32_t& p, int, int) { p ^= 0x00FFFFFFu; });
     return TRUE;
 }
