@@ -5,6 +5,7 @@ list(APPEND PLATFORM_GDI_SOURCES
   src/gdi/frame_drawing.cpp
   src/gdi/gdi_objects.cpp
   src/gdi/icons.cpp
+  src/gdi/image_list.cpp
   src/gdi/image_paint.cpp
   src/gdi/printer_dc.cpp
   src/gdi/system_colors.cpp
