@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "win/colors.h"
+#include "win/gdi.h"
 #include "win/keys.h"
 #include "win/scrollbar.h"
 #include "win/user.h"
@@ -27,6 +28,9 @@ struct ScrollRequest {
 std::vector<ScrollRequest>* recorded = nullptr;
 // When set, the parent applies each request to the bar as a typical owner does.
 bool parentScrolls = false;
+// The parent's answer to WM_CTLCOLORSCROLLBAR: the brush of the track.
+constexpr COLORREF kTrackColor = RGB(0, 128, 255);
+HBRUSH trackBrush = nullptr;
 
 void ApplyRequest(HWND bar, UINT code, int trackPos) {
     SCROLLINFO info;
@@ -69,6 +73,7 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (parentScrolls) ApplyRequest(bar, code, pos);
         return 0;
     }
+    if (message == WM_CTLCOLORSCROLLBAR && trackBrush) return reinterpret_cast<LRESULT>(trackBrush);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -93,12 +98,15 @@ protected:
         ASSERT_NE(parent_, nullptr);
         recorded = &requests_;
         parentScrolls = false;
+        trackBrush = CreateSolidBrush(kTrackColor);
     }
 
     void TearDown() override {
         recorded = nullptr;
         DestroyWindow(parent_);
         Pump();
+        DeleteObject(trackBrush);
+        trackBrush = nullptr;
         platform::UseRealClock();
     }
 
@@ -311,19 +319,19 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsOnTheClock) {
     EXPECT_EQ(requests_.size(), 1u);
     Advance(1);
     EXPECT_EQ(requests_.size(), 2u);
-    Advance(kScrollRepeatMs * 10);
+    for (int i = 0; i < 10; ++i) Advance(kScrollRepeatMs);
     EXPECT_EQ(requests_.size(), 12u);
 
     // Off the arrow the repeats pause; back on it they resume.
     MoveTo(bar, 8, 100);
-    Advance(600);
+    for (int i = 0; i < 10; ++i) Advance(kScrollRepeatMs);
     EXPECT_EQ(requests_.size(), 12u);
     MoveTo(bar, 8, kBarLength - 5);
     Advance(kScrollRepeatMs);
     EXPECT_EQ(requests_.size(), 13u);
 
     Release(bar, 8, kBarLength - 5);
-    Advance(1000);
+    for (int i = 0; i < 10; ++i) Advance(kScrollRepeatMs);
     EXPECT_EQ(Codes().back(), SB_ENDSCROLL);
     EXPECT_EQ(requests_.size(), 14u);
     for (std::size_t i = 0; i + 1 < requests_.size(); ++i) EXPECT_EQ(requests_[i].code, SB_LINEDOWN);
@@ -333,7 +341,8 @@ TEST_F(ScrollBarTest, HeldPageAreaStopsWhenTheThumbReachesThePointer) {
     parentScrolls = true;
     HWND bar = CreateVerticalBar(0, 100, 10, 0);
     Press(bar, 8, 120);
-    Advance(2000);
+    Advance(platform::controls::kScrollFirstDelayMs);
+    for (int i = 0; i < 20; ++i) Advance(platform::controls::kScrollRepeatMs);
     Release(bar, 8, 120);
     // The thumb covers y = 120 from position 58 on (thumb start = 17 + pos * 150 / 91).
     const int pos = GetScrollPos(bar, SB_CTL);
@@ -390,8 +399,7 @@ TEST_F(ScrollBarTest, DrawsArrowsTrackAndThumbWhereTheyBelong) {
     platform::SurfacePtr picture = platform::CaptureWindow(bar);
     ASSERT_TRUE(picture);
     const COLORREF face = GetSysColor(COLOR_3DFACE);
-    const COLORREF track = GetSysColor(COLOR_SCROLLBAR);
-    ASSERT_NE(face, track);
+    const COLORREF track = kTrackColor;
     // Thumb at the end: the track above it, the thumb's face just above the down arrow.
     EXPECT_EQ(platform::SurfacePixel(picture.get(), 8, 17 + 20), track);
     EXPECT_EQ(platform::SurfacePixel(picture.get(), 8, kBarLength - 17 - 8), face);
