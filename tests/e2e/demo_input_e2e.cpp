@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     if (!WaitForLine(log, "WM_PAINT")) Fail("the pad was never painted");
 
     const std::string target = " --window " + std::to_string(window) + " ";
-    Xdotool("windowfocus --sync" + target);
+    Xdotool("windowfocus --sync " + std::to_string(window));
     Xdotool("mousemove" + target + std::to_string(50 + kMargin) + " " + std::to_string(60 + kMargin) +
             " click 1");
     Xdotool("mousemove" + target + std::to_string(200 + kMargin) + " " + std::to_string(150 + kMargin) +

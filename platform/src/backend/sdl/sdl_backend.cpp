@@ -52,6 +52,9 @@ public:
     bool Open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The driver's own framebuffer: an accelerated one would recreate each window for OpenGL on
+        // first use, losing its position, and would bring the GPU driver in for plain copies.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         wakeEvent_ = SDL_RegisterEvents(1);
         // Characters come from key presses through the message loop, not from the input method.
