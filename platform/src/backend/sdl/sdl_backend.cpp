@@ -124,6 +124,7 @@ public:
         if (it == windows_.end()) return;
         byId_.erase(SDL_GetWindowID(it->second->window.get()));
         windows_.erase(it);
+        if (focusLost_ == topLevel) focusLost_ = nullptr;
     }
 
     void Present(HWND topLevel, cairo_surface_t* backing, const RECT& damaged) override {
@@ -143,6 +144,7 @@ public:
         if (!got) return;
         Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);
+        SettleFocusLoss();
     }
 
     void Wake() override {
@@ -341,14 +343,27 @@ private:
             input::MouseLeftScreen();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            input::ApplicationFocusChanged(hwnd, true);
+            // Popups (menus, drop-downs, tooltips) never become the active window.
+            if (!record.popup) input::ApplicationFocusChanged(hwnd, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input::ApplicationFocusChanged(hwnd, false);
+            if (!record.popup) focusLost_ = hwnd;
             break;
         default:
             break;
         }
+    }
+
+    // A window that lost the keyboard to one of our own popups stays active: without a window
+    // manager X11 gives the focus to every window mapped, popups included.
+    void SettleFocusLoss() {
+        if (!focusLost_) return;
+        const HWND lost = focusLost_;
+        focusLost_ = nullptr;
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        const Record* now = focus ? FindById(SDL_GetWindowID(focus)) : nullptr;
+        if (now && now->popup) return;
+        input::ApplicationFocusChanged(lost, false);
     }
 
     // The desktop moved or resized the shown area to (x, y, width, height).
@@ -397,6 +412,7 @@ private:
     std::unordered_map<Uint32, HWND> byId_;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, SDL_NUM_SYSTEM_CURSORS> cursors_;
     Uint32 wakeEvent_ = 0;
+    HWND focusLost_ = nullptr;
 };
 
 } // namespace
