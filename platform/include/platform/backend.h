@@ -31,7 +31,7 @@ enum class CursorShape {
     Hidden,
 };
 
-// The shape of a system cursor id (IDC_*); Arrow for unknown ids.
+// The shape of a system cursor id (the value of an IDC_* name); Arrow for unknown ids.
 CursorShape CursorShapeFromId(UINT cursorId);
 
 // What a backend needs to know of one top-level window.

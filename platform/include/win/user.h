@@ -173,24 +173,6 @@ inline constexpr UINT CWP_SKIPINVISIBLE = 0x0001;
 inline constexpr UINT CWP_SKIPDISABLED = 0x0002;
 inline constexpr UINT CWP_SKIPTRANSPARENT = 0x0004;
 
-// System cursor ids, passed to LoadCursorW with a null instance.
-inline constexpr UINT IDC_ARROW = 32512;
-inline constexpr UINT IDC_IBEAM = 32513;
-inline constexpr UINT IDC_WAIT = 32514;
-inline constexpr UINT IDC_CROSS = 32515;
-inline constexpr UINT IDC_UPARROW = 32516;
-inline constexpr UINT IDC_SIZE = 32640;
-inline constexpr UINT IDC_ICON = 32641;
-inline constexpr UINT IDC_SIZENWSE = 32642;
-inline constexpr UINT IDC_SIZENESW = 32643;
-inline constexpr UINT IDC_SIZEWE = 32644;
-inline constexpr UINT IDC_SIZENS = 32645;
-inline constexpr UINT IDC_SIZEALL = 32646;
-inline constexpr UINT IDC_NO = 32648;
-inline constexpr UINT IDC_HAND = 32649;
-inline constexpr UINT IDC_APPSTARTING = 32650;
-inline constexpr UINT IDC_HELP = 32651;
-
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 // Window classes.
