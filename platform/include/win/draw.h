@@ -149,6 +149,7 @@ inline const LPCWSTR IDC_SIZEALL = MAKEINTRESOURCEW(32646);
 inline const LPCWSTR IDC_NO = MAKEINTRESOURCEW(32648);
 inline const LPCWSTR IDC_HAND = MAKEINTRESOURCEW(32649);
 inline const LPCWSTR IDC_APPSTARTING = MAKEINTRESOURCEW(32650);
+inline const LPCWSTR IDC_HELP = MAKEINTRESOURCEW(32651);
 
 // With a null instance: the system icons and cursors above. With a module instance: resource
 // lookup through platform::SetIconResourceResolver.

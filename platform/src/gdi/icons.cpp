@@ -3,6 +3,8 @@
 #include "gdi/icon.h"
 #include "gdi/image_paint.h"
 #include "gdi/text_encoding.h"
+#include "internal/cursor_image.h"
+#include "internal/cursor_registry.h"
 #include "win/colors.h"
 #include "win/draw.h"
 
@@ -55,7 +57,7 @@ cairo_surface_t* ToArgb(cairo_surface_t* source) {
     return copy;
 }
 
-using internal::CursorShape;
+using platform::CursorShape;
 
 void Outline(cairo_t* cr) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -87,8 +89,7 @@ cairo_surface_t* DrawCursor(CursorShape shape, POINT& hotspot) {
     cairo_translate(cr, 0.5, 0.5);
     hotspot = {16, 16};
     switch (shape) {
-    case CursorShape::Arrow:
-    case CursorShape::Custom: {
+    default: {
         hotspot = {1, 1};
         const double pts[][2] = {{1, 1}, {1, 18}, {5, 14}, {8, 21}, {11, 20}, {8, 13}, {13, 13}};
         cairo_move_to(cr, pts[0][0], pts[0][1]);
@@ -126,12 +127,14 @@ cairo_surface_t* DrawCursor(CursorShape shape, POINT& hotspot) {
         Outline(cr);
         break;
     case CursorShape::Wait:
+    case CursorShape::AppStarting:
         cairo_arc(cr, 16, 16, 9, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, 0.1, 0.45, 0.85);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         break;
     case CursorShape::Cross:
+    case CursorShape::SizeAll:
         cairo_rectangle(cr, 15, 5, 2, 22);
         cairo_rectangle(cr, 5, 15, 22, 2);
         Outline(cr);
@@ -209,52 +212,16 @@ HICON SharedSystemIcon(std::uintptr_t id, bool cursor) {
     static std::map<std::pair<bool, std::uintptr_t>, HICON> cache;
     HICON& handle = cache[{cursor, id}];
     if (Icons().Get(handle)) return handle;
-    CursorShape shape = CursorShape::Custom;
-    if (cursor) {
-        switch (id) {
-        case 32512:
-            shape = CursorShape::Arrow;
-            break;
-        case 32513:
-            shape = CursorShape::IBeam;
-            break;
-        case 32514:
-        case 32650:
-            shape = CursorShape::Wait;
-            break;
-        case 32515:
-            shape = CursorShape::Cross;
-            break;
-        case 32644:
-            shape = CursorShape::SizeWE;
-            break;
-        case 32645:
-        case 32516:
-            shape = CursorShape::SizeNS;
-            break;
-        case 32648:
-            shape = CursorShape::No;
-            break;
-        case 32649:
-            shape = CursorShape::Hand;
-            break;
-        case 32642:
-        case 32643:
-        case 32646:
-            shape = CursorShape::Cross;
-            break;
-        default:
-            return nullptr;
-        }
-    } else if (id < 32512 || id > 32518) {
-        return nullptr;
-    }
+    const bool knownCursor = (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651);
+    if (cursor ? !knownCursor : (id < 32512 || id > 32518)) return nullptr;
+    const CursorShape shape =
+        cursor ? platform::CursorShapeFromId(static_cast<UINT>(id)) : CursorShape::Arrow;
     POINT hotspot;
     cairo_surface_t* image = cursor ? DrawCursor(shape, hotspot) : DrawSystemIcon(id);
     handle = AddIcon(image, !cursor, cursor ? hotspot : POINT{});
     Icon* icon = Icons().Get(handle);
     icon->shared = true;
-    icon->shape = cursor ? shape : CursorShape::Custom;
+    if (cursor) internal::RegisterSystemCursor(handle, shape);
     return handle;
 }
 
@@ -291,11 +258,6 @@ cairo_surface_t* DecodePng(const void* data, std::size_t size) {
 } // namespace platform::gdi
 
 namespace platform::internal {
-
-CursorShape CursorShapeOf(HCURSOR cursor) {
-    gdi::Icon* icon = gdi::Icons().Get(cursor);
-    return icon ? icon->shape : CursorShape::Arrow;
-}
 
 cairo_surface_t* CursorImageOf(HCURSOR cursor, POINT* hotspot) {
     gdi::Icon* icon = gdi::Icons().Get(cursor);
@@ -360,7 +322,8 @@ HICON CopyIcon(HICON handle) {
     Icon* icon = Icons().Get(handle);
     if (!icon) return nullptr;
     HICON copy = AddIcon(ToArgb(icon->image), icon->isIcon, icon->hotspot);
-    if (Icon* made = Icons().Get(copy)) made->shape = icon->shape;
+    // A copy of a system cursor still shows the system shape.
+    if (!icon->isIcon && icon->shared) platform::internal::RegisterSystemCursor(copy, platform::internal::CursorShapeOf(handle));
     return copy;
 }
 

@@ -1,12 +1,18 @@
 list(APPEND PLATFORM_GDI_SOURCES
+  src/gdi/afx_dc.cpp
+  src/gdi/afx_gdiobj.cpp
+  src/gdi/afx_imagelist.cpp
   src/gdi/device_context.cpp
   src/gdi/drawing.cpp
   src/gdi/font_face.cpp
   src/gdi/frame_drawing.cpp
   src/gdi/gdi_objects.cpp
   src/gdi/icons.cpp
+  src/gdi/image_list.cpp
+  src/gdi/image_list_drag.cpp
   src/gdi/image_paint.cpp
   src/gdi/printer_dc.cpp
+  src/gdi/set_sys_colors.cpp
   src/gdi/system_colors.cpp
   src/gdi/system_metrics.cpp
   src/gdi/text_encoding.cpp
