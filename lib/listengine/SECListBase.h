@@ -41,6 +41,9 @@ public:
     virtual BOOL CreateListWindow(DWORD style, DWORD exStyle, const RECT& rect, CWnd* parentWnd, UINT id,
                                   LPVOID createParam = nullptr);
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parentWnd, UINT id);
+    // The framework's creation entry comes here too.
+    BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parentWnd,
+                UINT id, void* context = nullptr) override;
     virtual BOOL AttachToDlgItem(UINT id, CWnd* parentWnd);
     virtual DWORD GetListStyle() const { return m_listStyle; }
     virtual DWORD GetListStyleEx() const { return m_listStyleEx; }
@@ -78,14 +81,15 @@ public:
 
     // Rows.
     virtual int InsertItem(const LVITEMW& item);
-    virtual int InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image, LPARAM lParam);
+    virtual int InsertItem(UINT mask, int index, LPCWSTR text, UINT state, UINT stateMask, int image,
+                           LPARAM lParam);
     virtual int InsertItem(int index, LPCWSTR text, int image);
     virtual int InsertItem(int index, LPCWSTR text);
     virtual int InsertItemAfter(const SECListItem* rowRecord, LVITEMW& item);
     virtual BOOL SetItemRecord(const LVITEMW& item, BOOL redraw);
     virtual BOOL GetItemRecord(LVITEMW& item, BOOL copyText, BOOL askOwner);
-    virtual BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-                         LPARAM lParam);
+    virtual BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state,
+                         UINT stateMask, LPARAM lParam);
     virtual BOOL SetItemText(int index, int subItem, LPCWSTR text);
     virtual int GetItemText(int index, int subItem, LPWSTR buffer, int bufferChars);
     virtual BOOL SetItemData(int index, LPARAM data);
@@ -278,9 +282,9 @@ public:
     void OnSize(UINT type, int cx, int cy);
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
-    void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
-    void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
-    BOOL OnMouseWheel(UINT keys, short delta, POINT point);
+    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    BOOL OnMouseWheel(UINT keys, short delta, CPoint point);
     void OnSysColorChange();
 
 protected:

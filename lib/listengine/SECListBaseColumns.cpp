@@ -7,7 +7,8 @@ namespace {
 
 int CopyTitle(const CStringW& title, LPWSTR buffer, int capacity) {
     if (!buffer || capacity <= 0) return 0;
-    const int length = static_cast<int>(std::min<std::size_t>(title.size(), static_cast<std::size_t>(capacity - 1)));
+    const int length =
+        static_cast<int>(std::min<std::size_t>(title.size(), static_cast<std::size_t>(capacity - 1)));
     std::copy_n(title.begin(), length, buffer);
     buffer[length] = 0;
     return length;
@@ -20,15 +21,17 @@ CStringW TitleFrom(LPCWSTR text) {
 
 } // namespace
 
-template <class TBase> BOOL SECListBase<TBase>::InsertColumn(int index, const LVCOLUMNW& column, BOOL redraw) {
+template <class TBase>
+BOOL SECListBase<TBase>::InsertColumn(int index, const LVCOLUMNW& column, BOOL redraw) {
     return InsertColumn(index, (column.mask & LVCF_TEXT) ? column.pszText : nullptr,
-                        (column.mask & LVCF_FMT) ? column.fmt : 0, (column.mask & LVCF_WIDTH) ? column.cx : -1, -1,
+                        (column.mask & LVCF_FMT) ? column.fmt : 0,
+                        (column.mask & LVCF_WIDTH) ? column.cx : -1, -1,
                         (column.mask & LVCF_IMAGE) ? column.iImage : -1, redraw);
 }
 
 template <class TBase>
-BOOL SECListBase<TBase>::InsertColumn(int index, LPCWSTR title, int format, int width, int /*subItem*/, int image,
-                                      BOOL redraw) {
+BOOL SECListBase<TBase>::InsertColumn(int index, LPCWSTR title, int format, int width, int /*subItem*/,
+                                      int image, BOOL redraw) {
     auto record = std::make_unique<ListColumn>();
     record->format = format;
     record->width = width;
@@ -154,7 +157,8 @@ template <class TBase> BOOL SECListBase<TBase>::SetColumn(int index, const LVCOL
     if (!record) return FALSE;
     if (column.mask & LVCF_TEXT) record->title = TitleFrom(column.pszText);
     if (column.mask & LVCF_FMT) record->format = index == 0 ? 0 : column.fmt;
-    if ((column.mask & LVCF_SUBITEM) && index != 0 && column.iSubItem >= 1 && column.iSubItem <= m_dataColumnCount)
+    if ((column.mask & LVCF_SUBITEM) && index != 0 && column.iSubItem >= 1 &&
+        column.iSubItem <= m_dataColumnCount)
         record->subItem = column.iSubItem;
     if (column.mask & LVCF_WIDTH) record->width = std::max(column.cx, 0);
     if (redraw) {
@@ -239,7 +243,8 @@ template <class TBase> BOOL SECListBase<TBase>::MoveColumn(int from, int to, BOO
 }
 
 template <class TBase> ListColumn* SECListBase<TBase>::GetColumnRecord(int index) const {
-    return index >= 0 && index < GetColumnCount() ? m_columns[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < GetColumnCount() ? m_columns[static_cast<std::size_t>(index)].get()
+                                                  : nullptr;
 }
 
 template <class TBase> int SECListBase<TBase>::GetMainColumn() const {

@@ -1,8 +1,7 @@
 // Geometry: the inner rectangle, measuring rows and cells, row positions, the content width,
 // the scroll ranges and the engine's own scroll-bar controls, column fitting.
-#include "listengine/SECListBase.h"
-
 #include "afx/exceptions.h"
+#include "listengine/SECListBase.h"
 #include "listengine/ScopedMeasureDC.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
@@ -14,7 +13,9 @@ namespace {
 
 constexpr UINT kScrollInfoAll = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
 
-bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+bool IsEmpty(const RECT& rect) {
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 
 HWND ScrollBarOf(HWND list, int bar) {
     return list ? GetDlgItem(list, bar == SB_HORZ ? 0xEA00 : 0xEA10) : nullptr;
@@ -118,7 +119,8 @@ template <class TBase> void SECListBase<TBase>::MeasureRowCells(int row, SECList
     record.dirty = 0;
 }
 
-template <class TBase> void SECListBase<TBase>::FillScratchRequest(SECListPaintContext* ctx, int row, int column) {
+template <class TBase>
+void SECListBase<TBase>::FillScratchRequest(SECListPaintContext* ctx, int row, int column) {
     ListColumn* info = GetColumnRecord(column);
     SECListItem* record = GetRowRecord(row);
     ctx->column = column;
@@ -154,8 +156,9 @@ template <class TBase> int SECListBase<TBase>::MeasureCell(SECListPaintContext* 
         const int align = ctx->columnInfo ? (ctx->columnInfo->format & LVCFMT_JUSTIFYMASK) : 0;
         if (align == LVCFMT_RIGHT) flags |= DT_RIGHT;
         if (align == LVCFMT_CENTER) flags |= DT_CENTER;
-        std::u16string_view text =
-            ctx->itemRequest.pszText == LPSTR_TEXTCALLBACKW ? std::u16string_view() : std::u16string_view(ctx->itemRequest.pszText);
+        std::u16string_view text = ctx->itemRequest.pszText == LPSTR_TEXTCALLBACKW
+                                       ? std::u16string_view()
+                                       : std::u16string_view(ctx->itemRequest.pszText);
         if (!IsLabelWrap()) {
             flags |= DT_SINGLELINE;
             const auto lineFeed = text.find(u'\n');
@@ -163,7 +166,7 @@ template <class TBase> int SECListBase<TBase>::MeasureCell(SECListPaintContext* 
         }
         RECT textRect{0, 0, std::max(columnWidth - imageWidth - 11, 0), 0};
         const HDC hdc = ctx->dc ? ctx->dc->GetSafeHdc() : nullptr;
-        const HFONT font = ctx->font ? static_cast<HFONT>(ctx->font->GetSafeHandle()) : ListFontHandle();
+        const HFONT font = ctx->font ? reinterpret_cast<HFONT>(ctx->font->GetSafeHandle()) : ListFontHandle();
         const HGDIOBJ oldFont = SelectObject(hdc, font);
         DrawTextW(hdc, text.data(), static_cast<int>(text.size()), &textRect, flags);
         SelectObject(hdc, oldFont);
@@ -265,7 +268,9 @@ template <class TBase> void SECListBase<TBase>::FitColumns() {
         int available = innerWidth - 20;
         for (int i = 1; i < count - 1; ++i) {
             ListColumn& column = *m_columns[static_cast<std::size_t>(i)];
-            const int width = others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * (innerWidth - 20)) : 0;
+            const int width =
+                others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * (innerWidth - 20))
+                           : 0;
             column.width = width;
             available -= width;
         }
@@ -288,7 +293,8 @@ template <class TBase> void SECListBase<TBase>::PositionScrollBars() {
     const int headerHeight = HeaderVisible() ? m_headerHeight : 0;
     const Placement placements[] = {
         {ScrollBarOf(hwnd, SB_HORZ),
-         {inner.left, inner.bottom - 1, inner.left + inner.right - inner.left + 1, inner.bottom - 1 + cells.hscrollHeight}},
+         {inner.left, inner.bottom - 1, inner.left + inner.right - inner.left + 1,
+          inner.bottom - 1 + cells.hscrollHeight}},
         {ScrollBarOf(hwnd, SB_VERT),
          {inner.right, client.top, inner.right + cells.vscrollWidth,
           client.top + inner.bottom - inner.top + 1 + headerHeight}},
@@ -305,8 +311,9 @@ template <class TBase> void SECListBase<TBase>::PositionScrollBars() {
         ScreenToClient(hwnd, &bottomRight);
         if (RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} == placement.rect) continue;
         const RECT& r = placement.rect;
-        if (batch) batch = DeferWindowPos(batch, placement.bar, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                          SWP_NOZORDER | SWP_NOACTIVATE);
+        if (batch)
+            batch = DeferWindowPos(batch, placement.bar, nullptr, r.left, r.top, r.right - r.left,
+                                   r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
         moved.push_back(placement.bar);
     }
     if (batch) EndDeferWindowPos(batch);
@@ -354,7 +361,8 @@ template <class TBase> void SECListBase<TBase>::SetHScrollRange(int contentWidth
     }
 }
 
-template <class TBase> void SECListBase<TBase>::ShowScrollBarCtrl(int bar, BOOL show, const SCROLLINFO* info) {
+template <class TBase>
+void SECListBase<TBase>::ShowScrollBarCtrl(int bar, BOOL show, const SCROLLINFO* info) {
     const HWND hwnd = ListHwnd();
     if (!hwnd) return;
     if (HasListStyle(ListStyle::kNoScroll)) show = FALSE;
@@ -369,8 +377,9 @@ template <class TBase> void SECListBase<TBase>::ShowScrollBarCtrl(int bar, BOOL 
     if (!control && !show) return;
     if (!control) {
         const UINT id = bar == SB_HORZ ? kHScrollId : kVScrollId;
-        control = CreateWindowExW(0, u"SCROLLBAR", nullptr, static_cast<DWORD>(bar) | WS_CHILD | WS_VISIBLE, 0, 0, 1, 1,
-                                  hwnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+        control =
+            CreateWindowExW(0, u"SCROLLBAR", nullptr, static_cast<DWORD>(bar) | WS_CHILD | WS_VISIBLE, 0, 0,
+                            1, 1, hwnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
         if (!control) AfxThrowResourceException();
     }
     if (info) SetScrollInfo(control, SB_CTL, info, FALSE);
@@ -397,7 +406,8 @@ template <class TBase> int SECListBase<TBase>::GetContentWidth() {
         int y = 0;
         for (int row = m_topRow; row < GetItemCount() && y < innerHeight; ++row) {
             EnsureMeasured(row, nullptr);
-            width = std::max(width, static_cast<int>(m_rows[static_cast<std::size_t>(row)]->labelRect.right) + 5);
+            width =
+                std::max(width, static_cast<int>(m_rows[static_cast<std::size_t>(row)]->labelRect.right) + 5);
             y += std::max(GetRowHeight(row), 0) + spacing;
         }
     }
@@ -412,7 +422,8 @@ template <class TBase> void SECListBase<TBase>::GetExtent(SIZE& size) {
 
 template <class TBase> int SECListBase<TBase>::GetColumnLeft(int column) const {
     int left = 0;
-    for (int i = 0; i < column && i < GetColumnCount(); ++i) left += m_columns[static_cast<std::size_t>(i)]->width;
+    for (int i = 0; i < column && i < GetColumnCount(); ++i)
+        left += m_columns[static_cast<std::size_t>(i)]->width;
     return left - m_hOffset;
 }
 

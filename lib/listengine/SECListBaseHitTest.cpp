@@ -1,6 +1,5 @@
 // Hit testing, cell rectangles, repainting rows, and resizing columns by their header divider.
 #include "listengine/SECListBase.h"
-
 #include "win/keys.h"
 
 #include <algorithm>
@@ -8,7 +7,9 @@
 
 namespace {
 
-bool Contains(const RECT& rect, int x, int y) { return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom; }
+bool Contains(const RECT& rect, int x, int y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
 
 RECT Offset(const RECT& rect, int dx, int dy) {
     return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
@@ -127,7 +128,8 @@ template <class TBase> BOOL SECListBase<TBase>::GetItemRect(int row, RECT& rect,
     return GetSubItemRect(row, std::max(GetMainColumn(), 0), rect, part);
 }
 
-template <class TBase> void SECListBase<TBase>::RedrawItem(int row, BOOL labelOnly, BOOL erase, BOOL toBottom, BOOL now) {
+template <class TBase>
+void SECListBase<TBase>::RedrawItem(int row, BOOL labelOnly, BOOL erase, BOOL toBottom, BOOL now) {
     const HWND hwnd = ListHwnd();
     if (!hwnd || row < m_topRow || !RowExists(row)) return;
     RECT inner{};
@@ -135,7 +137,8 @@ template <class TBase> void SECListBase<TBase>::RedrawItem(int row, BOOL labelOn
     const int top = RowTop(row, nullptr, inner.bottom);
     if (top > inner.bottom) return;
     EnsureMeasured(row, nullptr);
-    RECT rect{-m_hOffset, top, -m_hOffset + std::max(InnerWidth(), GetContentWidth()), top + std::max(GetRowHeight(row), 0)};
+    RECT rect{-m_hOffset, top, -m_hOffset + std::max(InnerWidth(), GetContentWidth()),
+              top + std::max(GetRowHeight(row), 0)};
     if (toBottom) {
         rect.bottom = inner.bottom;
         if (!erase) {
@@ -173,7 +176,8 @@ template <class TBase> void SECListBase<TBase>::RedrawItems(int a, int b) {
     int bottom = RowTop(std::min(last + 1, GetItemCount()), nullptr, inner.bottom);
     if (last + 1 >= GetItemCount()) {
         EnsureMeasured(GetItemCount() - 1, nullptr);
-        bottom = RowTop(GetItemCount() - 1, nullptr, inner.bottom) + std::max(GetRowHeight(GetItemCount() - 1), 0);
+        bottom =
+            RowTop(GetItemCount() - 1, nullptr, inner.bottom) + std::max(GetRowHeight(GetItemCount() - 1), 0);
     }
     RECT rect{inner.left, top, inner.right, std::min(bottom, inner.bottom)};
     InvalidateRect(hwnd, &rect, TRUE);

@@ -8,13 +8,16 @@ namespace {
 // Bounded copy that always terminates: at most capacity - 1 characters.
 int CopyBounded(std::u16string_view text, LPWSTR buffer, int capacity) {
     if (!buffer || capacity <= 0) return 0;
-    const int length = static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1)));
+    const int length =
+        static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1)));
     std::copy_n(text.begin(), length, buffer);
     buffer[length] = 0;
     return length;
 }
 
-bool IsCallbackText(LPCWSTR text) { return text == LPSTR_TEXTCALLBACKW; }
+bool IsCallbackText(LPCWSTR text) {
+    return text == LPSTR_TEXTCALLBACKW;
+}
 
 } // namespace
 
@@ -51,7 +54,8 @@ template <class TBase> int SECListBase<TBase>::InsertItem(int index, LPCWSTR tex
 template <class TBase> int SECListBase<TBase>::InsertItemAfter(const SECListItem* rowRecord, LVITEMW& item) {
     item.iItem = 0;
     if (rowRecord) {
-        const auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.get() == rowRecord; });
+        const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                     [&](const auto& row) { return row.get() == rowRecord; });
         if (it == m_rows.end()) return -1;
         item.iItem = static_cast<int>(it - m_rows.begin()) + 1;
     }
@@ -64,7 +68,8 @@ template <class TBase> std::unique_ptr<SECListItem> SECListBase<TBase>::CreateRo
     return record;
 }
 
-template <class TBase> void SECListBase<TBase>::InsertRowRecord(int index, std::unique_ptr<SECListItem> record) {
+template <class TBase>
+void SECListBase<TBase>::InsertRowRecord(int index, std::unique_ptr<SECListItem> record) {
     std::vector<std::unique_ptr<SECListItem>> block;
     block.push_back(std::move(record));
     InsertRowRecords(index, std::move(block));
@@ -81,7 +86,8 @@ void SECListBase<TBase>::InsertRowRecords(int index, std::vector<std::unique_ptr
         record->heightGeneration = generation;
         m_labelWidths.Add(record->labelRect.right);
     }
-    m_rows.insert(m_rows.begin() + index, std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    m_rows.insert(m_rows.begin() + index, std::make_move_iterator(records.begin()),
+                  std::make_move_iterator(records.end()));
     m_rowGeometry.Insert(index, count);
     for (int i = 0; i < count; ++i) {
         const int height = m_rows[static_cast<std::size_t>(index + i)]->height;
@@ -177,7 +183,8 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemRecord(const LVITEMW& ite
     if (item.mask & (LVIF_TEXT | LVIF_STATE)) {
         if (textSet) row->dirty = 1;
         // A moved drop highlight is repainted at once: it tracks a drag in progress.
-        if (redraw && changed && item.iItem != m_editRow) RedrawItem(item.iItem, TRUE, TRUE, FALSE, dropChanged);
+        if (redraw && changed && item.iItem != m_editRow)
+            RedrawItem(item.iItem, TRUE, TRUE, FALSE, dropChanged);
     }
     return TRUE;
 }
@@ -211,9 +218,11 @@ template <class TBase> BOOL SECListBase<TBase>::GetItemRecord(LVITEMW& item, BOO
             ownerMask |= LVIF_STATE;
         } else {
             item.state = row->state & item.stateMask;
-            if ((item.stateMask & LVIS_SELECTED) && m_selectedRows.Contains(item.iItem)) item.state |= LVIS_SELECTED;
+            if ((item.stateMask & LVIS_SELECTED) && m_selectedRows.Contains(item.iItem))
+                item.state |= LVIS_SELECTED;
             if ((item.stateMask & LVIS_FOCUSED) && m_focusRow == item.iItem) item.state |= LVIS_FOCUSED;
-            if ((item.stateMask & LVIS_DROPHILITED) && m_dropHiliteRow == item.iItem) item.state |= LVIS_DROPHILITED;
+            if ((item.stateMask & LVIS_DROPHILITED) && m_dropHiliteRow == item.iItem)
+                item.state |= LVIS_DROPHILITED;
         }
     }
     if ((item.mask & LVIF_PARAM) || ownerMask) item.lParam = GetRecordData(row);
@@ -225,8 +234,8 @@ template <class TBase> BOOL SECListBase<TBase>::GetItemRecord(LVITEMW& item, BOO
 }
 
 template <class TBase>
-BOOL SECListBase<TBase>::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-                                 LPARAM lParam) {
+BOOL SECListBase<TBase>::SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state,
+                                 UINT stateMask, LPARAM lParam) {
     LVITEMW item;
     item.mask = mask;
     item.iItem = index;
@@ -243,7 +252,8 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemText(int index, int subIt
     return SetItem(index, subItem, LVIF_TEXT, text, 0, 0, 0, 0);
 }
 
-template <class TBase> int SECListBase<TBase>::GetItemText(int index, int subItem, LPWSTR buffer, int bufferChars) {
+template <class TBase>
+int SECListBase<TBase>::GetItemText(int index, int subItem, LPWSTR buffer, int bufferChars) {
     if (!buffer || bufferChars <= 0) return 0;
     buffer[0] = 0;
     LVITEMW item;
@@ -298,7 +308,8 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemEx(const LVITEMW& item, c
     return TRUE;
 }
 
-template <class TBase> BOOL SECListBase<TBase>::GetItemEx(const LVITEMW& item, ListItemEx& ex, BOOL askOwner) {
+template <class TBase>
+BOOL SECListBase<TBase>::GetItemEx(const LVITEMW& item, ListItemEx& ex, BOOL askOwner) {
     SECListItem* row = GetRowRecord(item.iItem);
     if (!row) return FALSE;
     ex.state = row->extState & ex.stateMask;
@@ -319,8 +330,10 @@ template <class TBase> BOOL SECListBase<TBase>::DeleteItems(int first, int count
     const int newCount = GetItemCount();
     m_topRow = std::min(m_topRow, newCount);
     const int last = first + count - 1;
-    if (first < m_focusRow || m_focusRow >= newCount) m_focusRow = m_focusRow > last ? m_focusRow - count : first - 1;
-    if (first < m_dropHiliteRow) m_dropHiliteRow = m_dropHiliteRow > last ? m_dropHiliteRow - count : first - 1;
+    if (first < m_focusRow || m_focusRow >= newCount)
+        m_focusRow = m_focusRow > last ? m_focusRow - count : first - 1;
+    if (first < m_dropHiliteRow)
+        m_dropHiliteRow = m_dropHiliteRow > last ? m_dropHiliteRow - count : first - 1;
     m_selectedRows.ShiftForDelete(first, count);
     if (m_selectedRows.Empty()) SetFocusItem(GetFocusItem(), TRUE);
     RecalcLayout();
@@ -328,7 +341,8 @@ template <class TBase> BOOL SECListBase<TBase>::DeleteItems(int first, int count
 }
 
 template <class TBase> BOOL SECListBase<TBase>::DeleteItemRecord(const SECListItem* rowRecord) {
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.get() == rowRecord; });
+    const auto it =
+        std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.get() == rowRecord; });
     if (!rowRecord || it == m_rows.end()) return FALSE;
     return DeleteItems(static_cast<int>(it - m_rows.begin()), 1);
 }
@@ -421,7 +435,8 @@ template <class TBase> void SECListBase<TBase>::DeselectAllExcept(int keep) {
 template <class TBase> void SECListBase<TBase>::SetFocusItem(int index, BOOL select) {
     if (!IsMultiSelect()) DeselectAllExcept(index);
     if (m_focusRow != index && RowExists(m_focusRow)) SetItemState(m_focusRow, 0, LVIS_FOCUSED);
-    if (index >= 0) SetItemState(index, LVIS_FOCUSED | (select ? LVIS_SELECTED : 0), LVIS_FOCUSED | LVIS_SELECTED);
+    if (index >= 0)
+        SetItemState(index, LVIS_FOCUSED | (select ? LVIS_SELECTED : 0), LVIS_FOCUSED | LVIS_SELECTED);
     m_anchorRow = m_focusRow;
 }
 

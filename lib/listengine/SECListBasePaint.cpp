@@ -1,6 +1,5 @@
 // Painting: the paint pass, the header band, rows and cells, their colours, grid lines.
 #include "listengine/SECListBase.h"
-
 #include "support/ThemeBinding.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
@@ -14,13 +13,18 @@ constexpr UINT kHeaderTextFlags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | D
 constexpr UINT kCellTextFlags = DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER;
 constexpr UINT kGreyTextState = 0x100;
 
-bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+bool IsEmpty(const RECT& rect) {
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 
 UINT AlignmentFlag(int format) {
     switch (format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return DT_RIGHT;
-    case LVCFMT_CENTER: return DT_CENTER;
-    default: return 0;
+    case LVCFMT_RIGHT:
+        return DT_RIGHT;
+    case LVCFMT_CENTER:
+        return DT_CENTER;
+    default:
+        return 0;
     }
 }
 
@@ -59,8 +63,12 @@ template <class TBase> COLORREF SECListBase<TBase>::GetEffectiveBkColor() const 
     return m_colors.clrBk;
 }
 
-template <class TBase> HPEN SECListBase<TBase>::GetVertGridPen() { return ::GetVertGridPen(Variant()); }
-template <class TBase> HPEN SECListBase<TBase>::GetHorzGridPen() { return ::GetHorzGridPen(Variant()); }
+template <class TBase> HPEN SECListBase<TBase>::GetVertGridPen() {
+    return ::GetVertGridPen(Variant());
+}
+template <class TBase> HPEN SECListBase<TBase>::GetHorzGridPen() {
+    return ::GetHorzGridPen(Variant());
+}
 
 template <class TBase> void SECListBase<TBase>::Paint(CDC* target) {
     if (!target) return;
@@ -102,7 +110,8 @@ template <class TBase> std::unique_ptr<SECListPaintContext> SECListBase<TBase>::
     return std::make_unique<SECListPaintContext>(dc);
 }
 
-template <class TBase> std::unique_ptr<SECMemDC> SECListBase<TBase>::CreateMemDC(CDC* target, const RECT& rect) {
+template <class TBase>
+std::unique_ptr<SECMemDC> SECListBase<TBase>::CreateMemDC(CDC* target, const RECT& rect) {
     if (m_itemDragging || m_columnDragging) return nullptr;
     try {
         return std::make_unique<duvovire::foundation::SECMemDC>(target, rect);
@@ -116,7 +125,8 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
     const HDC hdc = ctx->dc->GetSafeHdc();
     RECT client{};
     GetListClientRect(client);
-    const RECT band{-m_hOffset, client.top, -m_hOffset + std::max(GetContentWidth(), client.right - client.left + 1),
+    const RECT band{-m_hOffset, client.top,
+                    -m_hOffset + std::max(GetContentWidth(), client.right - client.left + 1),
                     client.top + m_headerHeight};
     if (!RectVisible(hdc, &band)) return;
     SavedDC saved(hdc);
@@ -133,7 +143,8 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
         if (column.width <= 0) continue;
         RECT item{left, band.top, right, band.bottom};
         if (theme) {
-            DrawThemeBackgroundSafe(theme, hdc, HP_HEADERITEM, c == m_hotColumn ? HIS_HOT : HIS_NORMAL, &item, nullptr);
+            DrawThemeBackgroundSafe(theme, hdc, HP_HEADERITEM, c == m_hotColumn ? HIS_HOT : HIS_NORMAL, &item,
+                                    nullptr);
         } else {
             DrawFrameControl(hdc, &item, DFC_BUTTON, DFCS_BUTTONPUSH);
         }
@@ -187,14 +198,17 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderItem(int column, BOOL 
             DrawThemeBackgroundSafe(theme, hdc, HP_HEADERITEM, state, &item, nullptr);
             CloseThemeDataSafe(theme);
         } else {
-            DrawFrameControl(hdc, &item, DFC_BUTTON, pressed ? (DFCS_FLAT | DFCS_PUSHED | DFCS_BUTTONPUSH) : DFCS_BUTTONPUSH);
+            DrawFrameControl(hdc, &item, DFC_BUTTON,
+                             pressed ? (DFCS_FLAT | DFCS_PUSHED | DFCS_BUTTONPUSH) : DFCS_BUTTONPUSH);
         }
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
         RECT textRect{item.left + 6, item.top, item.right - 1 - 5, item.bottom};
-        if (pressed) textRect = {textRect.left + 1, textRect.top + 1, textRect.right + 1, textRect.bottom + 1};
+        if (pressed)
+            textRect = {textRect.left + 1, textRect.top + 1, textRect.right + 1, textRect.bottom + 1};
         UINT flags = AlignmentFlag(record->format);
-        if (m_imageLists[3] && record->image >= 0 && record->width > 22) DrawHeaderImage(hdc, *record, textRect, flags);
+        if (m_imageLists[3] && record->image >= 0 && record->width > 22)
+            DrawHeaderImage(hdc, *record, textRect, flags);
         if (textRect.right - textRect.left < TextWidth(hdc, record->title)) flags |= DT_END_ELLIPSIS;
         DrawTextW(hdc, record->title.c_str(), -1, &textRect, flags | kHeaderTextFlags);
     }
@@ -208,9 +222,14 @@ void SECListBase<TBase>::DrawHeaderImage(HDC hdc, const ListColumn& column, RECT
     const int titleWidth = TextWidth(hdc, column.title);
     int x = textRect.left;
     switch (column.format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: x = textRect.right - titleWidth - 26; break;
-    case LVCFMT_CENTER: x = textRect.left + (textRect.right - textRect.left - titleWidth - 26) / 2; break;
-    default: break;
+    case LVCFMT_RIGHT:
+        x = textRect.right - titleWidth - 26;
+        break;
+    case LVCFMT_CENTER:
+        x = textRect.left + (textRect.right - textRect.left - titleWidth - 26) / 2;
+        break;
+    default:
+        break;
     }
     const bool imageOnRight = (column.format & LVCFMT_BITMAP_ON_RIGHT) != 0;
     if (imageOnRight) x = std::min(x + 10 + titleWidth, static_cast<int>(textRect.right) - 16);
@@ -295,8 +314,8 @@ template <class TBase> void SECListBase<TBase>::DrawRow(SECListPaintContext* ctx
     if (!record) return;
     const HDC hdc = ctx->dc->GetSafeHdc();
     const bool printing = ctx->dc->IsPrinting() != FALSE;
-    bool ownerSupplied = record->text.IsCallback() || record->image == I_IMAGECALLBACK || m_callbackMask != 0 ||
-                         m_exCallbackMask != 0;
+    bool ownerSupplied = record->text.IsCallback() || record->image == I_IMAGECALLBACK ||
+                         m_callbackMask != 0 || m_exCallbackMask != 0;
     for (const auto& column : m_columns) {
         if (const SECListSubItem* cell = CellOf(*record, column->subItem); cell && cell->text.IsCallback())
             ownerSupplied = true;
@@ -310,7 +329,8 @@ template <class TBase> void SECListBase<TBase>::DrawRow(SECListPaintContext* ctx
     for (int c = 0; c < GetColumnCount(); ++c) {
         const ListColumn& column = *m_columns[static_cast<std::size_t>(c)];
         RECT cellRect{right, band.top, right + column.width, band.bottom};
-        if (GetColumnCount() == 1) cellRect.right = right + std::max(column.width, static_cast<int>(record->labelRect.right));
+        if (GetColumnCount() == 1)
+            cellRect.right = right + std::max(column.width, static_cast<int>(record->labelRect.right));
         right = cellRect.right;
         if (!printing && !RectVisible(hdc, &cellRect)) continue;
         FillScratchRequest(ctx, row, c);
@@ -396,7 +416,9 @@ template <class TBase> void SECListBase<TBase>::FillTextColors(SECListPaintConte
     }
 }
 
-template <class TBase> void SECListBase<TBase>::FillFont(SECListPaintContext* ctx) { ctx->font = GetListFont(); }
+template <class TBase> void SECListBase<TBase>::FillFont(SECListPaintContext* ctx) {
+    ctx->font = GetListFont();
+}
 
 template <class TBase> void SECListBase<TBase>::DrawCell(SECListPaintContext* ctx) {
     const HDC hdc = ctx->dc->GetSafeHdc();
@@ -432,7 +454,8 @@ template <class TBase> void SECListBase<TBase>::DrawItemText(SECListPaintContext
     }
     if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect)) {
         if (iconView) {
-            textRect = {cell.left + label.left, cell.top + label.top, cell.left + label.right, cell.top + label.bottom};
+            textRect = {cell.left + label.left, cell.top + label.top, cell.left + label.right,
+                        cell.top + label.bottom};
         } else {
             textRect.top += 3;
             textRect.left = cell.left + ctx->row->imageRect.right + 4;
@@ -442,7 +465,7 @@ template <class TBase> void SECListBase<TBase>::DrawItemText(SECListPaintContext
     UINT flags = kCellTextFlags | AlignmentFlag(ctx->columnInfo ? ctx->columnInfo->format : 0);
     if (!IsLabelWrap()) flags |= DT_SINGLELINE | DT_END_ELLIPSIS;
     SavedDC saved(hdc);
-    const HFONT font = ctx->font ? static_cast<HFONT>(ctx->font->GetSafeHandle()) : ListFontHandle();
+    const HFONT font = ctx->font ? reinterpret_cast<HFONT>(ctx->font->GetSafeHandle()) : ListFontHandle();
     SelectObject(hdc, font);
     ::SetTextColor(hdc, ctx->textColor);
     ::SetBkColor(hdc, ctx->textBkColor);

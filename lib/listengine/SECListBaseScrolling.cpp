@@ -164,26 +164,41 @@ template <class TBase> BOOL SECListBase<TBase>::EnsureRangeVisible(int first, in
     return TRUE;
 }
 
-template <class TBase> void SECListBase<TBase>::OnHScroll(UINT code, UINT position, CWnd*) {
+template <class TBase> void SECListBase<TBase>::OnHScroll(UINT code, UINT position, CScrollBar*) {
     EndLabelEdit(TRUE);
     HideCellTip();
     const int innerWidth = InnerWidth();
     int dx = 0;
     switch (code) {
-    case SB_LINELEFT: dx = 15; break;
-    case SB_LINERIGHT: dx = -15; break;
-    case SB_PAGELEFT: dx = innerWidth; break;
-    case SB_PAGERIGHT: dx = -innerWidth; break;
+    case SB_LINELEFT:
+        dx = 15;
+        break;
+    case SB_LINERIGHT:
+        dx = -15;
+        break;
+    case SB_PAGELEFT:
+        dx = innerWidth;
+        break;
+    case SB_PAGERIGHT:
+        dx = -innerWidth;
+        break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: dx = m_hOffset - static_cast<int>(position); break;
-    case SB_LEFT: dx = m_hOffset; break;
-    case SB_RIGHT: dx = m_hOffset - (GetContentWidth() - innerWidth); break;
-    default: return;
+    case SB_THUMBTRACK:
+        dx = m_hOffset - static_cast<int>(position);
+        break;
+    case SB_LEFT:
+        dx = m_hOffset;
+        break;
+    case SB_RIGHT:
+        dx = m_hOffset - (GetContentWidth() - innerWidth);
+        break;
+    default:
+        return;
     }
     ScrollHorizontally(dx);
 }
 
-template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CWnd*) {
+template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CScrollBar*) {
     EndLabelEdit(TRUE);
     HideCellTip();
     SCROLLINFO info{};
@@ -199,11 +214,19 @@ template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CWnd*
     case SB_LINEDOWN:
         if (info.nPos + page < info.nMax + 1) ScrollVertically(1, FALSE);
         break;
-    case SB_PAGEUP: ScrollVertically(-GetRowsAbovePage(), FALSE); break;
-    case SB_PAGEDOWN: ScrollVertically(std::min(m_topRow + page, info.nMax - page + 1) - m_topRow, FALSE); break;
+    case SB_PAGEUP:
+        ScrollVertically(-GetRowsAbovePage(), FALSE);
+        break;
+    case SB_PAGEDOWN:
+        ScrollVertically(std::min(m_topRow + page, info.nMax - page + 1) - m_topRow, FALSE);
+        break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: ScrollVertically(info.nTrackPos - info.nPos, FALSE); break;
-    case SB_TOP: ScrollVertically(-info.nPos, FALSE); break;
+    case SB_THUMBTRACK:
+        ScrollVertically(info.nTrackPos - info.nPos, FALSE);
+        break;
+    case SB_TOP:
+        ScrollVertically(-info.nPos, FALSE);
+        break;
     case SB_BOTTOM:
         if (IsLabelWrap()) {
             const int innerHeight = InnerHeight();
@@ -222,11 +245,12 @@ template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CWnd*
             ScrollVertically(info.nMax - page - info.nPos + 1, FALSE);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-template <class TBase> BOOL SECListBase<TBase>::OnMouseWheel(UINT, short delta, POINT) {
+template <class TBase> BOOL SECListBase<TBase>::OnMouseWheel(UINT, short delta, CPoint) {
     m_wheelAccumulator += delta;
     const int steps = m_wheelAccumulator / WHEEL_DELTA;
     if (steps == 0) return TRUE;
@@ -235,7 +259,8 @@ template <class TBase> BOOL SECListBase<TBase>::OnMouseWheel(UINT, short delta, 
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
         info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        if (HWND bar = GetDlgItem(ListHwnd(), static_cast<int>(kVScrollId))) GetScrollInfo(bar, SB_CTL, &info);
+        if (HWND bar = GetDlgItem(ListHwnd(), static_cast<int>(kVScrollId)))
+            GetScrollInfo(bar, SB_CTL, &info);
         const bool canScroll = (steps > 0 && info.nPos > 0) ||
                                (steps < 0 && info.nPos + static_cast<int>(info.nPage) < info.nMax + 1);
         if (canScroll) ScrollVertically(-steps, FALSE);

@@ -34,9 +34,9 @@ public:
     ~LibraryResources() {
         ThemeBinding::UnloadThemeApi();
         for (VariantObjects& variant : variants_) {
-            for (HGDIOBJ object : {static_cast<HGDIOBJ>(variant.horzGridPen), static_cast<HGDIOBJ>(variant.vertGridPen),
-                                   static_cast<HGDIOBJ>(variant.headerFaceBrush)})
-                if (object) DeleteObject(object);
+            if (variant.horzGridPen) DeleteObject(variant.horzGridPen);
+            if (variant.vertGridPen) DeleteObject(variant.vertGridPen);
+            if (variant.headerFaceBrush) DeleteObject(variant.headerFaceBrush);
         }
     }
 
@@ -53,7 +53,9 @@ VariantObjects& Objects(EngineVariant variant) {
 
 } // namespace
 
-SharedColorCells& GetSharedCells(EngineVariant variant) { return Objects(variant).cells; }
+SharedColorCells& GetSharedCells(EngineVariant variant) {
+    return Objects(variant).cells;
+}
 
 void ReloadSharedColors(EngineVariant variant) {
     SharedColorCells& cells = Objects(variant).cells;

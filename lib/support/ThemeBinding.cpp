@@ -89,7 +89,9 @@ Binding& State() {
 }
 
 // Entry points are looked up by name and called through their published signatures.
-template <typename Fn> Fn Slot(ThemeSlot slot) { return reinterpret_cast<Fn>(State().themeApi[slot]); }
+template <typename Fn> Fn Slot(ThemeSlot slot) {
+    return reinterpret_cast<Fn>(State().themeApi[slot]);
+}
 
 // Step 1 of every wrapper: bind on demand; false when either binding fails.
 bool EnsureBound() {
@@ -129,7 +131,8 @@ int LoadComCtlVersion() {
     binding.comctlModule = LoadLibraryW(u"COMCTL32.DLL");
     if (!binding.comctlModule) return 0;
     DWORD version = 0x50000;
-    if (auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(binding.comctlModule, "DllGetVersion"))) {
+    if (auto getVersion =
+            reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(binding.comctlModule, "DllGetVersion"))) {
         DLLVERSIONINFO info{};
         info.cbSize = 20;
         if (getVersion(&info) >= 0) version = (info.dwMajorVersion << 16) | info.dwMinorVersion;
@@ -150,7 +153,9 @@ int UnloadThemeApi() {
     return 1;
 }
 
-bool IsComCtl6() { return State().comctl6; }
+bool IsComCtl6() {
+    return State().comctl6;
+}
 
 int BoundEntryPointCount() {
     int count = 0;
@@ -178,7 +183,8 @@ HRESULT CloseThemeDataSafe(HTHEME theme) {
     return close ? close(theme) : E_FAIL;
 }
 
-HRESULT DrawThemeBackgroundSafe(HTHEME theme, HDC hdc, int part, int state, const RECT* rect, const RECT* clip) {
+HRESULT DrawThemeBackgroundSafe(HTHEME theme, HDC hdc, int part, int state, const RECT* rect,
+                                const RECT* clip) {
     if (!EnsureBound()) return E_FAIL;
     auto draw = Slot<DrawThemeBackgroundFn>(kDrawThemeBackground);
     return draw ? draw(theme, hdc, part, state, rect, clip) : E_FAIL;

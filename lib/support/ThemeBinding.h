@@ -26,6 +26,7 @@ BOOL TrackMouseEventSafe(TRACKMOUSEEVENT* request);
 // Wrappers answering a fixed failure result whenever the theme function is not available.
 HTHEME OpenThemeDataSafe(HWND hwnd, LPCWSTR classList);
 HRESULT CloseThemeDataSafe(HTHEME theme);
-HRESULT DrawThemeBackgroundSafe(HTHEME theme, HDC hdc, int part, int state, const RECT* rect, const RECT* clip);
+HRESULT DrawThemeBackgroundSafe(HTHEME theme, HDC hdc, int part, int state, const RECT* rect,
+                                const RECT* clip);
 BOOL IsThemingActive();
 BOOL IsAppThemedSafe();
