@@ -1,0 +1,19 @@
+#include "listengine/SECListCtrl.h"
+
+IMPLEMENT_DYNAMIC(SECListCtrl, CWnd)
+
+BEGIN_MESSAGE_MAP(SECListCtrl, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+SECListCtrl::~SECListCtrl() {
+    if (GetSafeHwnd()) DestroyWindow();
+}

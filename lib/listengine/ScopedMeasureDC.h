@@ -1,0 +1,20 @@
+// A device context for measuring text outside a paint pass: the window's client context, or a
+// memory context when there is no window yet. Released when the scope ends.
+#pragma once
+
+#include "afx/dc.h"
+#include "win/types.h"
+
+class ScopedMeasureDC {
+public:
+    explicit ScopedMeasureDC(HWND hwnd);
+    ScopedMeasureDC(const ScopedMeasureDC&) = delete;
+    ScopedMeasureDC& operator=(const ScopedMeasureDC&) = delete;
+    ~ScopedMeasureDC();
+
+    CDC* Dc() { return &dc_; }
+
+private:
+    HWND hwnd_;
+    CDC dc_;
+};

@@ -1,0 +1,96 @@
+#include "support/SystemColorCells.h"
+
+#include "support/ThemeBinding.h"
+#include "win/colors.h"
+#include "win/gdi.h"
+
+#include <array>
+
+namespace {
+
+struct VariantObjects {
+    SharedColorCells cells;
+    HPEN horzGridPen = nullptr;
+    HPEN vertGridPen = nullptr;
+    HBRUSH headerFaceBrush = nullptr;
+};
+
+// What the library sets up when it is loaded and tears down when it is unloaded.
+class LibraryResources {
+public:
+    LibraryResources() {
+        for (VariantObjects& variant : variants_) {
+            variant.cells.inactiveSelBkColor = GetSysColor(COLOR_MENU);
+            variant.cells.inactiveSelTextColor = GetSysColor(COLOR_MENUTEXT);
+            variant.cells.faceColor = GetSysColor(COLOR_BTNFACE);
+            variant.cells.vscrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+            variant.cells.hscrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+        }
+        ThemeBinding::LoadComCtlVersion();
+        ThemeBinding::LoadThemeApi();
+    }
+    LibraryResources(const LibraryResources&) = delete;
+    LibraryResources& operator=(const LibraryResources&) = delete;
+    ~LibraryResources() {
+        ThemeBinding::UnloadThemeApi();
+        for (VariantObjects& variant : variants_) {
+            if (variant.horzGridPen) DeleteObject(variant.horzGridPen);
+            if (variant.vertGridPen) DeleteObject(variant.vertGridPen);
+            if (variant.headerFaceBrush) DeleteObject(variant.headerFaceBrush);
+        }
+    }
+
+    VariantObjects& Of(EngineVariant variant) { return variants_[variant == EngineVariant::Window ? 0 : 1]; }
+
+private:
+    std::array<VariantObjects, 2> variants_;
+};
+
+VariantObjects& Objects(EngineVariant variant) {
+    static LibraryResources resources;
+    return resources.Of(variant);
+}
+
+} // namespace
+
+SharedColorCells& GetSharedCells(EngineVariant variant) {
+    return Objects(variant).cells;
+}
+
+void ReloadSharedColors(EngineVariant variant) {
+    SharedColorCells& cells = Objects(variant).cells;
+    cells.inactiveSelBkColor = GetSysColor(COLOR_3DLIGHT);
+    cells.inactiveSelTextColor = GetSysColor(COLOR_MENUTEXT);
+    cells.faceColor = GetSysColor(COLOR_BTNFACE);
+}
+
+HPEN GetHorzGridPen(EngineVariant variant) {
+    HPEN& pen = Objects(variant).horzGridPen;
+    if (!pen) pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    return pen;
+}
+
+HPEN GetVertGridPen(EngineVariant variant) {
+    HPEN& pen = Objects(variant).vertGridPen;
+    if (!pen) pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    return pen;
+}
+
+HBRUSH GetHeaderFaceBrush(EngineVariant variant) {
+    VariantObjects& objects = Objects(variant);
+    if (!objects.headerFaceBrush) objects.headerFaceBrush = CreateSolidBrush(objects.cells.faceColor);
+    return objects.headerFaceBrush;
+}
+
+void ListColorTable::LoadFromSystem() {
+    clrText = GetSysColor(COLOR_WINDOWTEXT);
+    clrTextBk = GetSysColor(COLOR_WINDOW);
+    clrSelText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    clrSelTextBk = GetSysColor(COLOR_HIGHLIGHT);
+    clrGrayText = GetSysColor(COLOR_GRAYTEXT);
+    clrCellFill = GetSysColor(COLOR_WINDOW);
+    clrSelCellFill = GetSysColor(COLOR_WINDOW);
+    clrTipBk = GetSysColor(COLOR_INFOBK);
+    clrTipText = GetSysColor(COLOR_INFOTEXT);
+    clrBk = GetSysColor(COLOR_WINDOW);
+}
