@@ -1,9 +1,9 @@
 // The platform clock: monotonic real time, or a virtual time that only tests move.
 #include "platform/clock.h"
 
-#include <chrono>
-
 #include "win/user.h"
+
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -30,7 +30,8 @@ std::uint64_t NowMs() {
     ClockState& clock = Clock();
     if (clock.virtualTime) return clock.virtualNow;
     const auto elapsed = std::chrono::steady_clock::now() - clock.start;
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
+    return static_cast<std::uint64_t>(
+               std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
            kVirtualStart;
 }
 
@@ -50,7 +51,9 @@ void UseRealClock() {
     clock.start = std::chrono::steady_clock::now() - std::chrono::milliseconds(reached - kVirtualStart);
 }
 
-bool IsVirtualClock() { return Clock().virtualTime; }
+bool IsVirtualClock() {
+    return Clock().virtualTime;
+}
 
 void AdvanceClock(std::uint64_t ms) {
     ClockState& clock = Clock();
@@ -59,5 +62,9 @@ void AdvanceClock(std::uint64_t ms) {
 
 } // namespace platform
 
-DWORD GetTickCount() { return static_cast<DWORD>(platform::NowMs()); }
-std::uint64_t GetTickCount64() { return platform::NowMs(); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(platform::NowMs());
+}
+std::uint64_t GetTickCount64() {
+    return platform::NowMs();
+}

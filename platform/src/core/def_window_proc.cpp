@@ -1,7 +1,4 @@
 // Default processing of window messages.
-#include <algorithm>
-#include <cstring>
-
 #include "core/frame_metrics.h"
 #include "core/window_manager.h"
 #include "platform/backend.h"
@@ -9,6 +6,9 @@
 #include "win/gdi.h"
 #include "win/keys.h"
 #include "win/strings.h"
+
+#include <algorithm>
+#include <cstring>
 
 using namespace platform::core;
 
@@ -18,7 +18,8 @@ inline constexpr WPARAM kSysCommandClose = 0xF060;
 
 LRESULT HitTest(Window& w, POINT screen) {
     const RECT window = WindowRectOnScreen(w);
-    if (screen.x < window.left || screen.x >= window.right || screen.y < window.top || screen.y >= window.bottom)
+    if (screen.x < window.left || screen.x >= window.right || screen.y < window.top ||
+        screen.y >= window.bottom)
         return HTNOWHERE;
     const POINT local{screen.x - window.left, screen.y - window.top};
     const RECT& c = w.client;
@@ -53,14 +54,19 @@ LRESULT HitTest(Window& w, POINT screen) {
 platform::CursorShape ShapeForHit(LRESULT hit) {
     switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return platform::CursorShape::SizeWE;
+    case HTRIGHT:
+        return platform::CursorShape::SizeWE;
     case HTTOP:
-    case HTBOTTOM: return platform::CursorShape::SizeNS;
+    case HTBOTTOM:
+        return platform::CursorShape::SizeNS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return platform::CursorShape::SizeNWSE;
+    case HTBOTTOMRIGHT:
+        return platform::CursorShape::SizeNWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return platform::CursorShape::SizeNESW;
-    default: return platform::CursorShape::Arrow;
+    case HTBOTTOMLEFT:
+        return platform::CursorShape::SizeNESW;
+    default:
+        return platform::CursorShape::Arrow;
     }
 }
 
@@ -73,7 +79,8 @@ LRESULT DefaultSetCursor(Window& w, WPARAM wParam, LPARAM lParam) {
         if (!Find(hwnd)) return TRUE;
     }
     if (hit == HTERROR) {
-        if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN)
+        if (mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
+            mouseMessage == WM_MBUTTONDOWN)
             MessageBeep(0);
         return FALSE;
     }
@@ -106,19 +113,22 @@ void ApplyMinMax(Window& w, WINDOWPOS& pos) {
     info.ptMaxTrackSize = {screen.cx + 12, screen.cy + 12};
     info.ptMinTrackSize = {(w.style & WS_CHILD) ? 0 : 112, (w.style & WS_CHILD) ? 0 : 27};
     Send(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    pos.cx = std::clamp<int>(pos.cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-    pos.cy = std::clamp<int>(pos.cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+    pos.cx = std::clamp<int>(pos.cx, info.ptMinTrackSize.x,
+                             std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+    pos.cy = std::clamp<int>(pos.cy, info.ptMinTrackSize.y,
+                             std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
 }
 
 void SendPositionMessages(Window& w, const WINDOWPOS& pos) {
     const HWND hwnd = w.handle;
     if (!(pos.flags & SWP_NOMOVE))
         Send(hwnd, WM_MOVE, 0,
-             MAKELPARAM(static_cast<WORD>(w.rect.left + w.client.left), static_cast<WORD>(w.rect.top + w.client.top)));
+             MAKELPARAM(static_cast<WORD>(w.rect.left + w.client.left),
+                        static_cast<WORD>(w.rect.top + w.client.top)));
     Window* again = Find(hwnd);
     if (!again || (pos.flags & SWP_NOSIZE)) return;
     again->sizeSent = true;
-    const WPARAM kind = (again->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+    const WPARAM kind = (again->style & WS_MAXIMIZE)   ? SIZE_MAXIMIZED
                         : (again->style & WS_MINIMIZE) ? SIZE_MINIMIZED
                                                        : SIZE_RESTORED;
     Send(hwnd, WM_SIZE, kind,
@@ -157,21 +167,32 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (rect) *rect = DefaultClientRect(*rect, w->style, w->exStyle);
         return 0;
     }
-    case WM_NCHITTEST: return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_NCPAINT: PaintNonClient(hwnd); return 0;
+    case WM_NCHITTEST:
+        return HitTest(*w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        PaintNonClient(hwnd);
+        return 0;
     case WM_NCACTIVATE:
-        if ((w->style & WS_CAPTION) == WS_CAPTION) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        if ((w->style & WS_CAPTION) == WS_CAPTION)
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
         return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_ERASEBKGND: return DefaultEraseBackground(*w, reinterpret_cast<HDC>(wParam));
-    case WM_SETTEXT: SetText(*w, reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
-    case WM_GETTEXT: return CopyText(w->text, wParam, lParam);
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_ERASEBKGND:
+        return DefaultEraseBackground(*w, reinterpret_cast<HDC>(wParam));
+    case WM_SETTEXT:
+        SetText(*w, reinterpret_cast<LPCWSTR>(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyText(w->text, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == kSysCommandClose) Send(hwnd, WM_CLOSE, 0, 0);
         return 0;
@@ -183,7 +204,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (Window* top = TopLevelOf(w)) PostMessageW(top->handle, WM_SYSCOMMAND, kSysCommandClose, 0);
         }
         return 0;
-    case WM_SETCURSOR: return DefaultSetCursor(*w, wParam, lParam);
+    case WM_SETCURSOR:
+        return DefaultSetCursor(*w, wParam, lParam);
     case WM_MOUSEACTIVATE:
         if (w->style & WS_CHILD) {
             if (const LRESULT r = Send(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return r;
@@ -237,7 +259,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetBkColor(hdc, GetSysColor(editLike ? COLOR_WINDOW : COLOR_3DFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_3DFACE));
     }
-    case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(w->windowClass ? w->windowClass->icon : nullptr);
-    default: return 0;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(w->windowClass ? w->windowClass->icon : nullptr);
+    default:
+        return 0;
     }
 }

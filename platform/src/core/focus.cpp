@@ -17,11 +17,13 @@ void MoveFocus(HWND hwnd) {
     if (previous == hwnd) return;
     state.focus = hwnd;
     if (previous && Find(previous)) Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-    if (hwnd && state.focus == hwnd && Find(hwnd)) Send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    if (hwnd && state.focus == hwnd && Find(hwnd))
+        Send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
 }
 
 bool CanActivate(const Window& w) {
-    return w.IsTopLevel() && (w.style & WS_VISIBLE) && !(w.style & WS_DISABLED) && !(w.exStyle & WS_EX_NOACTIVATE);
+    return w.IsTopLevel() && (w.style & WS_VISIBLE) && !(w.style & WS_DISABLED) &&
+           !(w.exStyle & WS_EX_NOACTIVATE);
 }
 
 void RaiseToTop(Window& w) {
@@ -135,7 +137,9 @@ BOOL SetForegroundWindow(HWND hwnd) {
     return Activate(TopLevelOf(w)->handle, WA_ACTIVE) ? TRUE : FALSE;
 }
 
-HWND GetForegroundWindow() { return GetActiveWindow(); }
+HWND GetForegroundWindow() {
+    return GetActiveWindow();
+}
 
 HWND SetCapture(HWND hwnd) {
     WindowManager& state = State();

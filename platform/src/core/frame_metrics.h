@@ -6,14 +6,14 @@
 
 namespace platform::core {
 
-inline constexpr int kBorder = 1;     // WS_BORDER
-inline constexpr int kDialogFrame = 3; // WS_DLGFRAME, WS_CAPTION, WS_EX_DLGMODALFRAME
-inline constexpr int kSizingFrame = 4; // WS_THICKFRAME
-inline constexpr int kClientEdge = 2;  // WS_EX_CLIENTEDGE
-inline constexpr int kStaticEdge = 1;  // WS_EX_STATICEDGE
-inline constexpr int kCaption = 23;    // WS_CAPTION
+inline constexpr int kBorder = 1;       // WS_BORDER
+inline constexpr int kDialogFrame = 3;  // WS_DLGFRAME, WS_CAPTION, WS_EX_DLGMODALFRAME
+inline constexpr int kSizingFrame = 4;  // WS_THICKFRAME
+inline constexpr int kClientEdge = 2;   // WS_EX_CLIENTEDGE
+inline constexpr int kStaticEdge = 1;   // WS_EX_STATICEDGE
+inline constexpr int kCaption = 23;     // WS_CAPTION
 inline constexpr int kToolCaption = 17; // WS_CAPTION with WS_EX_TOOLWINDOW
-inline constexpr int kScrollBar = 17;  // WS_VSCROLL width, WS_HSCROLL height
+inline constexpr int kScrollBar = 17;   // WS_VSCROLL width, WS_HSCROLL height
 
 struct FrameParts {
     int frame = 0;   // outer frame on every side
@@ -31,7 +31,8 @@ inline FrameParts FramePartsOf(DWORD style, DWORD exStyle) {
         parts.frame = kDialogFrame;
     else if (style & WS_BORDER)
         parts.frame = kBorder;
-    if ((style & WS_CAPTION) == WS_CAPTION) parts.caption = (exStyle & WS_EX_TOOLWINDOW) ? kToolCaption : kCaption;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        parts.caption = (exStyle & WS_EX_TOOLWINDOW) ? kToolCaption : kCaption;
     if (exStyle & WS_EX_CLIENTEDGE)
         parts.edge = kClientEdge;
     else if (exStyle & WS_EX_STATICEDGE)

@@ -1,14 +1,15 @@
 // Input: raw events from a backend or a test become mouse and keyboard messages when the loop reads
 // them, routed by capture, position and focus; keyboard state; double clicks; mouse tracking.
-#include <algorithm>
-#include <cstdlib>
-#include <unordered_map>
+#include "platform/input.h"
 
 #include "core/window_manager.h"
 #include "internal/cursor_registry.h"
 #include "platform/clock.h"
-#include "platform/input.h"
 #include "win/keys.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
 
 using namespace platform::core;
 
@@ -18,7 +19,9 @@ constexpr UINT kDoubleClickMs = 500;
 constexpr int kDoubleClickSlop = 2; // half the double-click rectangle
 constexpr DWORD kDefaultHoverMs = 400;
 
-bool Down(BYTE state) { return state & 0x80; }
+bool Down(BYTE state) {
+    return state & 0x80;
+}
 
 WPARAM MouseKeyFlags() {
     const BYTE* keys = State().keyState;
@@ -31,7 +34,9 @@ WPARAM MouseKeyFlags() {
     return flags;
 }
 
-LPARAM PointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+LPARAM PointParam(POINT p) {
+    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
 
 void Queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowManager& state = State();
@@ -78,7 +83,8 @@ void ConvertMove(const InputEvent& e) {
     state.cursorPos = e.point;
     const MouseTarget target = Route(e.point);
     CheckLeave(target);
-    if (state.hoverTracked && (std::abs(e.point.x - state.hoverPoint.x) > 2 || std::abs(e.point.y - state.hoverPoint.y) > 2)) {
+    if (state.hoverTracked &&
+        (std::abs(e.point.x - state.hoverPoint.x) > 2 || std::abs(e.point.y - state.hoverPoint.y) > 2)) {
         state.hoverPoint = e.point;
         state.hoverDue = platform::NowMs() + state.hoverTime;
     }
@@ -117,8 +123,9 @@ void ConvertButton(const InputEvent& e) {
         if (!Find(target.hwnd) || target.hit == HTERROR) return;
         Window* top = TopLevelOf(Find(target.hwnd));
         if (top && top->handle != state.active && !state.capture && !(top->exStyle & WS_EX_NOACTIVATE)) {
-            const LRESULT how = Send(target.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
-                                     MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(downMessage)));
+            const LRESULT how =
+                Send(target.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
+                     MAKELPARAM(static_cast<WORD>(target.hit), static_cast<WORD>(downMessage)));
             if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) Activate(top->handle, WA_CLICKACTIVE);
             if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT) return;
             if (!Find(target.hwnd)) return;
@@ -134,7 +141,8 @@ void ConvertButton(const InputEvent& e) {
     if (e.down) {
         const std::uint64_t now = platform::NowMs();
         const bool classWants = !client || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
-        const bool isDouble = classWants && state.lastClickWindow == target.hwnd && state.lastClickButton == e.button &&
+        const bool isDouble = classWants && state.lastClickWindow == target.hwnd &&
+                              state.lastClickButton == e.button &&
                               now - state.lastClickTime <= kDoubleClickMs &&
                               std::abs(e.point.x - state.lastClickPoint.x) <= kDoubleClickSlop &&
                               std::abs(e.point.y - state.lastClickPoint.y) <= kDoubleClickSlop;
@@ -170,22 +178,30 @@ void ConvertWheel(const InputEvent& e) {
 UINT GenericKey(UINT vk) {
     switch (vk) {
     case VK_LSHIFT:
-    case VK_RSHIFT: return VK_SHIFT;
+    case VK_RSHIFT:
+        return VK_SHIFT;
     case VK_LCONTROL:
-    case VK_RCONTROL: return VK_CONTROL;
+    case VK_RCONTROL:
+        return VK_CONTROL;
     case VK_LMENU:
-    case VK_RMENU: return VK_MENU;
-    default: return vk;
+    case VK_RMENU:
+        return VK_MENU;
+    default:
+        return vk;
     }
 }
 
 // The side a generic modifier stands for, when a caller names only the generic key.
 UINT SidedKey(UINT vk, bool extended) {
     switch (vk) {
-    case VK_SHIFT: return VK_LSHIFT;
-    case VK_CONTROL: return extended ? VK_RCONTROL : VK_LCONTROL;
-    case VK_MENU: return extended ? VK_RMENU : VK_LMENU;
-    default: return vk;
+    case VK_SHIFT:
+        return VK_LSHIFT;
+    case VK_CONTROL:
+        return extended ? VK_RCONTROL : VK_LCONTROL;
+    case VK_MENU:
+        return extended ? VK_RMENU : VK_LMENU;
+    default:
+        return vk;
     }
 }
 
@@ -235,11 +251,21 @@ void ConvertKey(const InputEvent& e) {
 
 void Convert(const InputEvent& e) {
     switch (e.kind) {
-    case InputEvent::Kind::Move: ConvertMove(e); break;
-    case InputEvent::Kind::Button: ConvertButton(e); break;
-    case InputEvent::Kind::Wheel: ConvertWheel(e); break;
-    case InputEvent::Kind::Key: ConvertKey(e); break;
-    case InputEvent::Kind::Leave: CheckLeave({}); break;
+    case InputEvent::Kind::Move:
+        ConvertMove(e);
+        break;
+    case InputEvent::Kind::Button:
+        ConvertButton(e);
+        break;
+    case InputEvent::Kind::Wheel:
+        ConvertWheel(e);
+        break;
+    case InputEvent::Kind::Key:
+        ConvertKey(e);
+        break;
+    case InputEvent::Kind::Leave:
+        CheckLeave({});
+        break;
     }
 }
 
@@ -264,28 +290,50 @@ KeyChars CharsOf(UINT vk) {
         return {digit, digit};
     }
     switch (vk) {
-    case VK_SPACE: return {u' ', u' '};
-    case VK_RETURN: return {u'\r', u'\r'};
-    case VK_BACK: return {u'\b', u'\b'};
-    case VK_TAB: return {u'\t', u'\t'};
-    case VK_ESCAPE: return {0x1B, 0x1B};
-    case VK_MULTIPLY: return {u'*', u'*'};
-    case VK_ADD: return {u'+', u'+'};
-    case VK_SUBTRACT: return {u'-', u'-'};
-    case VK_DECIMAL: return {u'.', u'.'};
-    case VK_DIVIDE: return {u'/', u'/'};
-    case VK_OEM_1: return {u';', u':'};
-    case VK_OEM_PLUS: return {u'=', u'+'};
-    case VK_OEM_COMMA: return {u',', u'<'};
-    case VK_OEM_MINUS: return {u'-', u'_'};
-    case VK_OEM_PERIOD: return {u'.', u'>'};
-    case VK_OEM_2: return {u'/', u'?'};
-    case VK_OEM_3: return {u'`', u'~'};
-    case VK_OEM_4: return {u'[', u'{'};
-    case VK_OEM_5: return {u'\\', u'|'};
-    case VK_OEM_6: return {u']', u'}'};
-    case VK_OEM_7: return {u'\'', u'"'};
-    default: return {0, 0};
+    case VK_SPACE:
+        return {u' ', u' '};
+    case VK_RETURN:
+        return {u'\r', u'\r'};
+    case VK_BACK:
+        return {u'\b', u'\b'};
+    case VK_TAB:
+        return {u'\t', u'\t'};
+    case VK_ESCAPE:
+        return {0x1B, 0x1B};
+    case VK_MULTIPLY:
+        return {u'*', u'*'};
+    case VK_ADD:
+        return {u'+', u'+'};
+    case VK_SUBTRACT:
+        return {u'-', u'-'};
+    case VK_DECIMAL:
+        return {u'.', u'.'};
+    case VK_DIVIDE:
+        return {u'/', u'/'};
+    case VK_OEM_1:
+        return {u';', u':'};
+    case VK_OEM_PLUS:
+        return {u'=', u'+'};
+    case VK_OEM_COMMA:
+        return {u',', u'<'};
+    case VK_OEM_MINUS:
+        return {u'-', u'_'};
+    case VK_OEM_PERIOD:
+        return {u'.', u'>'};
+    case VK_OEM_2:
+        return {u'/', u'?'};
+    case VK_OEM_3:
+        return {u'`', u'~'};
+    case VK_OEM_4:
+        return {u'[', u'{'};
+    case VK_OEM_5:
+        return {u'\\', u'|'};
+    case VK_OEM_6:
+        return {u']', u'}'};
+    case VK_OEM_7:
+        return {u'\'', u'"'};
+    default:
+        return {0, 0};
     }
 }
 
@@ -371,16 +419,21 @@ CursorShape CursorShapeFromId(UINT id) {
     case 32649: // IDC_HAND return CursorShape::Hand;
     case 32650: // IDC_APPSTARTING return CursorShape::AppStarting;
     case 32651: // IDC_HELP return CursorShape::Help;
-    default: return CursorShape::Arrow;
+    default:
+        return CursorShape::Arrow;
     }
 }
 
 namespace input {
 namespace {
-void Push(const InputEvent& e) { State().input.push_back(e); }
+void Push(const InputEvent& e) {
+    State().input.push_back(e);
+}
 } // namespace
 
-void MouseMove(POINT screen) { Push({InputEvent::Kind::Move, screen}); }
+void MouseMove(POINT screen) {
+    Push({InputEvent::Kind::Move, screen});
+}
 
 void MouseButton(Button button, bool down, POINT screen) {
     InputEvent e{InputEvent::Kind::Button, screen};
@@ -396,7 +449,9 @@ void MouseWheel(int delta, bool horizontal, POINT screen) {
     Push(e);
 }
 
-void MouseLeftScreen() { Push({InputEvent::Kind::Leave}); }
+void MouseLeftScreen() {
+    Push({InputEvent::Kind::Leave});
+}
 
 void Key(UINT virtualKey, UINT scanCode, bool extended, bool down) {
     InputEvent e{InputEvent::Kind::Key};
@@ -409,31 +464,41 @@ void Key(UINT virtualKey, UINT scanCode, bool extended, bool down) {
 
 UINT ScanCodeOf(UINT vk) {
     static const std::unordered_map<UINT, UINT> codes = {
-        {VK_ESCAPE, 0x01}, {'1', 0x02}, {'2', 0x03}, {'3', 0x04}, {'4', 0x05}, {'5', 0x06}, {'6', 0x07},
-        {'7', 0x08}, {'8', 0x09}, {'9', 0x0A}, {'0', 0x0B}, {VK_OEM_MINUS, 0x0C}, {VK_OEM_PLUS, 0x0D},
-        {VK_BACK, 0x0E}, {VK_TAB, 0x0F}, {'Q', 0x10}, {'W', 0x11}, {'E', 0x12}, {'R', 0x13}, {'T', 0x14},
-        {'Y', 0x15}, {'U', 0x16}, {'I', 0x17}, {'O', 0x18}, {'P', 0x19}, {VK_OEM_4, 0x1A}, {VK_OEM_6, 0x1B},
-        {VK_RETURN, 0x1C}, {VK_CONTROL, 0x1D}, {VK_LCONTROL, 0x1D}, {VK_RCONTROL, 0x1D}, {'A', 0x1E},
-        {'S', 0x1F}, {'D', 0x20}, {'F', 0x21}, {'G', 0x22}, {'H', 0x23}, {'J', 0x24}, {'K', 0x25},
-        {'L', 0x26}, {VK_OEM_1, 0x27}, {VK_OEM_7, 0x28}, {VK_OEM_3, 0x29}, {VK_SHIFT, 0x2A},
-        {VK_LSHIFT, 0x2A}, {VK_OEM_5, 0x2B}, {'Z', 0x2C}, {'X', 0x2D}, {'C', 0x2E}, {'V', 0x2F},
-        {'B', 0x30}, {'N', 0x31}, {'M', 0x32}, {VK_OEM_COMMA, 0x33}, {VK_OEM_PERIOD, 0x34}, {VK_OEM_2, 0x35},
-        {VK_RSHIFT, 0x36}, {VK_MULTIPLY, 0x37}, {VK_MENU, 0x38}, {VK_LMENU, 0x38}, {VK_RMENU, 0x38},
-        {VK_SPACE, 0x39}, {VK_CAPITAL, 0x3A}, {VK_F1, 0x3B}, {VK_F2, 0x3C}, {VK_F3, 0x3D}, {VK_F4, 0x3E},
-        {VK_F5, 0x3F}, {VK_F6, 0x40}, {VK_F7, 0x41}, {VK_F8, 0x42}, {VK_F9, 0x43}, {VK_F10, 0x44},
-        {VK_NUMLOCK, 0x45}, {VK_SCROLL, 0x46}, {VK_NUMPAD7, 0x47}, {VK_HOME, 0x47}, {VK_NUMPAD8, 0x48},
-        {VK_UP, 0x48}, {VK_NUMPAD9, 0x49}, {VK_PRIOR, 0x49}, {VK_SUBTRACT, 0x4A}, {VK_NUMPAD4, 0x4B},
-        {VK_LEFT, 0x4B}, {VK_NUMPAD5, 0x4C}, {VK_CLEAR, 0x4C}, {VK_NUMPAD6, 0x4D}, {VK_RIGHT, 0x4D},
-        {VK_ADD, 0x4E}, {VK_NUMPAD1, 0x4F}, {VK_END, 0x4F}, {VK_NUMPAD2, 0x50}, {VK_DOWN, 0x50},
-        {VK_NUMPAD3, 0x51}, {VK_NEXT, 0x51}, {VK_NUMPAD0, 0x52}, {VK_INSERT, 0x52}, {VK_DECIMAL, 0x53},
-        {VK_DELETE, 0x53}, {VK_OEM_102, 0x56}, {VK_F11, 0x57}, {VK_F12, 0x58}, {VK_DIVIDE, 0x35},
-        {VK_LWIN, 0x5B}, {VK_RWIN, 0x5C}, {VK_APPS, 0x5D},
+        {VK_ESCAPE, 0x01},   {'1', 0x02},          {'2', 0x03},           {'3', 0x04},
+        {'4', 0x05},         {'5', 0x06},          {'6', 0x07},           {'7', 0x08},
+        {'8', 0x09},         {'9', 0x0A},          {'0', 0x0B},           {VK_OEM_MINUS, 0x0C},
+        {VK_OEM_PLUS, 0x0D}, {VK_BACK, 0x0E},      {VK_TAB, 0x0F},        {'Q', 0x10},
+        {'W', 0x11},         {'E', 0x12},          {'R', 0x13},           {'T', 0x14},
+        {'Y', 0x15},         {'U', 0x16},          {'I', 0x17},           {'O', 0x18},
+        {'P', 0x19},         {VK_OEM_4, 0x1A},     {VK_OEM_6, 0x1B},      {VK_RETURN, 0x1C},
+        {VK_CONTROL, 0x1D},  {VK_LCONTROL, 0x1D},  {VK_RCONTROL, 0x1D},   {'A', 0x1E},
+        {'S', 0x1F},         {'D', 0x20},          {'F', 0x21},           {'G', 0x22},
+        {'H', 0x23},         {'J', 0x24},          {'K', 0x25},           {'L', 0x26},
+        {VK_OEM_1, 0x27},    {VK_OEM_7, 0x28},     {VK_OEM_3, 0x29},      {VK_SHIFT, 0x2A},
+        {VK_LSHIFT, 0x2A},   {VK_OEM_5, 0x2B},     {'Z', 0x2C},           {'X', 0x2D},
+        {'C', 0x2E},         {'V', 0x2F},          {'B', 0x30},           {'N', 0x31},
+        {'M', 0x32},         {VK_OEM_COMMA, 0x33}, {VK_OEM_PERIOD, 0x34}, {VK_OEM_2, 0x35},
+        {VK_RSHIFT, 0x36},   {VK_MULTIPLY, 0x37},  {VK_MENU, 0x38},       {VK_LMENU, 0x38},
+        {VK_RMENU, 0x38},    {VK_SPACE, 0x39},     {VK_CAPITAL, 0x3A},    {VK_F1, 0x3B},
+        {VK_F2, 0x3C},       {VK_F3, 0x3D},        {VK_F4, 0x3E},         {VK_F5, 0x3F},
+        {VK_F6, 0x40},       {VK_F7, 0x41},        {VK_F8, 0x42},         {VK_F9, 0x43},
+        {VK_F10, 0x44},      {VK_NUMLOCK, 0x45},   {VK_SCROLL, 0x46},     {VK_NUMPAD7, 0x47},
+        {VK_HOME, 0x47},     {VK_NUMPAD8, 0x48},   {VK_UP, 0x48},         {VK_NUMPAD9, 0x49},
+        {VK_PRIOR, 0x49},    {VK_SUBTRACT, 0x4A},  {VK_NUMPAD4, 0x4B},    {VK_LEFT, 0x4B},
+        {VK_NUMPAD5, 0x4C},  {VK_CLEAR, 0x4C},     {VK_NUMPAD6, 0x4D},    {VK_RIGHT, 0x4D},
+        {VK_ADD, 0x4E},      {VK_NUMPAD1, 0x4F},   {VK_END, 0x4F},        {VK_NUMPAD2, 0x50},
+        {VK_DOWN, 0x50},     {VK_NUMPAD3, 0x51},   {VK_NEXT, 0x51},       {VK_NUMPAD0, 0x52},
+        {VK_INSERT, 0x52},   {VK_DECIMAL, 0x53},   {VK_DELETE, 0x53},     {VK_OEM_102, 0x56},
+        {VK_F11, 0x57},      {VK_F12, 0x58},       {VK_DIVIDE, 0x35},     {VK_LWIN, 0x5B},
+        {VK_RWIN, 0x5C},     {VK_APPS, 0x5D},
     };
     const auto it = codes.find(vk);
     return it == codes.end() ? 0 : it->second;
 }
 
-void CloseRequested(HWND topLevel) { PostMessageW(topLevel, WM_CLOSE, 0, 0); }
+void CloseRequested(HWND topLevel) {
+    PostMessageW(topLevel, WM_CLOSE, 0, 0);
+}
 
 void WindowMovedByUser(HWND topLevel, const RECT& r) {
     SetWindowPos(topLevel, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -456,7 +521,9 @@ void ApplicationFocusChanged(HWND topLevel, bool focused) {
     }
 }
 
-int BeepCount() { return Beeps(); }
+int BeepCount() {
+    return Beeps();
+}
 
 } // namespace input
 } // namespace platform
@@ -537,9 +604,13 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return previous;
 }
 
-HCURSOR GetCursor() { return State().cursor; }
+HCURSOR GetCursor() {
+    return State().cursor;
+}
 
-UINT GetDoubleClickTime() { return kDoubleClickMs; }
+UINT GetDoubleClickTime() {
+    return kDoubleClickMs;
+}
 
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT request) {
     if (!request || request->cbSize < sizeof(TRACKMOUSEEVENT)) return FALSE;
@@ -547,7 +618,8 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT request) {
     if (request->dwFlags & TME_QUERY) {
         request->dwFlags = 0;
         request->hwndTrack = state.leaveTracked ? state.leaveTracked : state.hoverTracked;
-        if (state.leaveTracked) request->dwFlags |= TME_LEAVE | (state.leaveTrackedNonClient ? TME_NONCLIENT : 0);
+        if (state.leaveTracked)
+            request->dwFlags |= TME_LEAVE | (state.leaveTrackedNonClient ? TME_NONCLIENT : 0);
         if (state.hoverTracked) request->dwFlags |= TME_HOVER;
         request->dwHoverTime = state.hoverTime;
         return TRUE;
@@ -562,7 +634,8 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT request) {
     if (request->dwFlags & TME_LEAVE) {
         const bool nonClient = request->dwFlags & TME_NONCLIENT;
         const HWND under = WindowFromPoint(state.cursorPos);
-        const LRESULT hit = under == hwnd ? Send(hwnd, WM_NCHITTEST, 0, PointParam(state.cursorPos)) : HTNOWHERE;
+        const LRESULT hit =
+            under == hwnd ? Send(hwnd, WM_NCHITTEST, 0, PointParam(state.cursorPos)) : HTNOWHERE;
         const bool inside = under == hwnd && (nonClient ? hit != HTCLIENT : hit == HTCLIENT);
         if (inside) {
             state.leaveTracked = hwnd;

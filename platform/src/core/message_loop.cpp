@@ -1,11 +1,11 @@
 // Sending, posting and retrieving messages; WM_PAINT and WM_TIMER generation; timers.
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/window_manager.h"
 #include "platform/clock.h"
 #include "win/keys.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace platform::core;
 
@@ -87,7 +87,8 @@ void WaitForWork() {
     if (platform::IsVirtualClock()) {
         // Waiting in virtual time means time passes until the next due event.
         if (limit < 0) {
-            std::fprintf(stderr, "message loop waits for input that never comes (virtual clock, nothing queued)\n");
+            std::fprintf(stderr,
+                         "message loop waits for input that never comes (virtual clock, nothing queued)\n");
             std::abort();
         }
         platform::AdvanceClock(static_cast<std::uint64_t>(limit));
@@ -169,7 +170,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
     if (msg->message == WM_TIMER && msg->lParam) {
         // Only a proc registered with a live timer runs; a forged lParam is ignored.
         for (const Timer& t : State().timers) {
-            if (t.hwnd == msg->hwnd && t.id == msg->wParam && reinterpret_cast<LPARAM>(t.proc) == msg->lParam) {
+            if (t.hwnd == msg->hwnd && t.id == msg->wParam &&
+                reinterpret_cast<LPARAM>(t.proc) == msg->lParam) {
                 const TIMERPROC proc = t.proc;
                 DispatchScope scope;
                 proc(msg->hwnd, WM_TIMER, msg->wParam, static_cast<DWORD>(platform::NowMs()));
@@ -182,14 +184,18 @@ LRESULT DispatchMessageW(const MSG* msg) {
     return Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-LONG GetMessageTime() { return static_cast<LONG>(State().lastMessage.time); }
+LONG GetMessageTime() {
+    return static_cast<LONG>(State().lastMessage.time);
+}
 
 DWORD GetMessagePos() {
     const POINT pt = State().lastMessage.pt;
     return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
 }
 
-BOOL InSendMessage() { return FALSE; }
+BOOL InSendMessage() {
+    return FALSE;
+}
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     WindowManager& state = State();
@@ -217,7 +223,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     auto& timers = State().timers;
-    const auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    const auto it = std::find_if(timers.begin(), timers.end(),
+                                 [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == timers.end()) return FALSE;
     timers.erase(it);
     return TRUE;

@@ -1,9 +1,9 @@
 // Update regions and the painting protocol: invalidation, WM_PAINT generation, UpdateWindow,
 // RedrawWindow, backing surfaces of top-level windows and their presentation.
-#include <algorithm>
-
 #include "core/window_manager.h"
 #include "internal/window_surface.h"
+
+#include <algorithm>
 
 using namespace platform::core;
 
@@ -14,17 +14,24 @@ cairo_rectangle_int_t ToCairo(const RECT& r) {
     return {r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top)};
 }
 
-bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
     if (Empty(r)) return {};
     return r;
 }
 
-RECT ClientExtent(const Window& w) { return {0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top}; }
+RECT ClientExtent(const Window& w) {
+    return {0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top};
+}
 
-bool UpdateEmpty(const Window& w) { return !w.update || cairo_region_is_empty(w.update.get()); }
+bool UpdateEmpty(const Window& w) {
+    return !w.update || cairo_region_is_empty(w.update.get());
+}
 
 void AddToUpdate(Window& w, const RECT& r) {
     if (Empty(r)) return;
@@ -91,9 +98,13 @@ HWND FindPaintIn(Window& w, bool filterMatched, HWND filter) {
 
 } // namespace
 
-bool NeedsPaint(const Window& w) { return !UpdateEmpty(w) || w.framePending || w.internalPaint; }
+bool NeedsPaint(const Window& w) {
+    return !UpdateEmpty(w) || w.framePending || w.internalPaint;
+}
 
-HWND FindWindowToPaint(HWND filter) { return FindPaintIn(*Desktop(), false, filter); }
+HWND FindWindowToPaint(HWND filter) {
+    return FindPaintIn(*Desktop(), false, filter);
+}
 
 void InvalidateWindow(Window& w, const RECT* rect, UINT flags) {
     const RECT extent = ClientExtent(w);
@@ -208,7 +219,8 @@ bool GetWindowDrawTarget(HWND hwnd, bool clientArea, WindowDrawTarget& target) {
                 Window* s = Find(sh);
                 if (!s || !(s->style & WS_VISIBLE)) continue;
                 const POINT so = OriginInTopLevel(*s);
-                const cairo_rectangle_int_t sr{so.x, so.y, s->rect.right - s->rect.left, s->rect.bottom - s->rect.top};
+                const cairo_rectangle_int_t sr{so.x, so.y, s->rect.right - s->rect.left,
+                                               s->rect.bottom - s->rect.top};
                 cairo_region_subtract_rectangle(visible, &sr);
             }
         }
@@ -218,7 +230,8 @@ bool GetWindowDrawTarget(HWND hwnd, bool clientArea, WindowDrawTarget& target) {
             Window* c = Find(ch);
             if (!c || !(c->style & WS_VISIBLE)) continue;
             const POINT co = OriginInTopLevel(*c);
-            const cairo_rectangle_int_t cr{co.x, co.y, c->rect.right - c->rect.left, c->rect.bottom - c->rect.top};
+            const cairo_rectangle_int_t cr{co.x, co.y, c->rect.right - c->rect.left,
+                                           c->rect.bottom - c->rect.top};
             cairo_region_subtract_rectangle(visible, &cr);
         }
     }

@@ -1,11 +1,10 @@
 // Pictures of windows and of the whole screen, taken from the backing surfaces.
+#include "core/window_manager.h"
 #include "platform/screen.h"
+#include "win/colors.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "core/window_manager.h"
-#include "win/colors.h"
 
 using namespace platform::core;
 
@@ -32,7 +31,8 @@ SurfacePtr CaptureWindow(HWND hwnd) {
     EnsureBacking(*top);
     cairo_surface_flush(top->backing.get());
     const POINT origin = OriginInTopLevel(*w);
-    return CopyArea(top->backing.get(), origin.x, origin.y, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+    return CopyArea(top->backing.get(), origin.x, origin.y, w->rect.right - w->rect.left,
+                    w->rect.bottom - w->rect.top);
 }
 
 SurfacePtr CaptureScreen() {
@@ -40,7 +40,8 @@ SurfacePtr CaptureScreen() {
     SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, screen.cx, screen.cy));
     cairo_t* cr = cairo_create(out.get());
     const COLORREF desktop = GetSysColor(COLOR_DESKTOP);
-    cairo_set_source_rgb(cr, GetRValue(desktop) / 255.0, GetGValue(desktop) / 255.0, GetBValue(desktop) / 255.0);
+    cairo_set_source_rgb(cr, GetRValue(desktop) / 255.0, GetGValue(desktop) / 255.0,
+                         GetBValue(desktop) / 255.0);
     cairo_paint(cr);
     const std::vector<HWND> order = Desktop()->children;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -71,7 +72,8 @@ COLORREF SurfacePixel(cairo_surface_t* surface, int x, int y) {
     const int height = cairo_image_surface_get_height(surface);
     if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
     cairo_surface_flush(surface);
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
     std::uint32_t pixel;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
     return RGB(static_cast<BYTE>((pixel >> 16) & 0xFF), static_cast<BYTE>((pixel >> 8) & 0xFF),

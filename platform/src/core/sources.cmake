@@ -1,6 +1,9 @@
 list(APPEND PLATFORM_CORE_SOURCES
   src/backend/backend.cpp
   src/backend/headless/headless_backend.cpp
+  src/core/afx_cmdtarget.cpp
+  src/core/afx_object.cpp
+  src/core/afx_wnd.cpp
   src/core/clock.cpp
   src/core/def_window_proc.cpp
   src/core/focus.cpp

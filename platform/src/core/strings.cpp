@@ -32,7 +32,9 @@ int CompareFolded(const WCHAR* a, const WCHAR* b, std::size_t count) {
     return 0;
 }
 
-bool IsSpace(WCHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool IsSpace(WCHAR c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
 
 // One conversion of a format, as parsed.
 struct Spec {
@@ -43,7 +45,9 @@ struct Spec {
     bool narrowString = false;
 };
 
-void Pad(std::u16string& out, std::size_t count, char16_t fill) { out.append(count, fill); }
+void Pad(std::u16string& out, std::size_t count, char16_t fill) {
+    out.append(count, fill);
+}
 
 void EmitField(std::u16string& out, const Spec& spec, std::u16string_view prefix, std::u16string_view body,
                bool numeric) {
@@ -133,7 +137,9 @@ LPWSTR lstrcpynW(LPWSTR dest, LPCWSTR source, int maxLength) {
     return dest;
 }
 
-int wcscmp(const WCHAR* a, const WCHAR* b) { return wcsncmp(a, b, static_cast<std::size_t>(-1)); }
+int wcscmp(const WCHAR* a, const WCHAR* b) {
+    return wcsncmp(a, b, static_cast<std::size_t>(-1));
+}
 
 int wcsncmp(const WCHAR* a, const WCHAR* b, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -143,8 +149,12 @@ int wcsncmp(const WCHAR* a, const WCHAR* b, std::size_t count) {
     return 0;
 }
 
-int _wcsicmp(const WCHAR* a, const WCHAR* b) { return CompareFolded(a, b, static_cast<std::size_t>(-1)); }
-int _wcsnicmp(const WCHAR* a, const WCHAR* b, std::size_t count) { return CompareFolded(a, b, count); }
+int _wcsicmp(const WCHAR* a, const WCHAR* b) {
+    return CompareFolded(a, b, static_cast<std::size_t>(-1));
+}
+int _wcsnicmp(const WCHAR* a, const WCHAR* b, std::size_t count) {
+    return CompareFolded(a, b, count);
+}
 
 int lstrcmpiW(LPCWSTR a, LPCWSTR b) {
     if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
@@ -156,7 +166,9 @@ int lstrcmpW(LPCWSTR a, LPCWSTR b) {
     return wcscmp(a, b);
 }
 
-int lstrlenW(LPCWSTR text) { return static_cast<int>(wcslen(text)); }
+int lstrlenW(LPCWSTR text) {
+    return static_cast<int>(wcslen(text));
+}
 
 long long _wtoi64(const WCHAR* text) {
     if (!text) return 0;
@@ -268,8 +280,8 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
             else
                 value = va_arg(ap, int);
             if (spec.length == Spec::Length::Short) value = static_cast<short>(value);
-            const unsigned long long magnitude =
-                value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+            const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                                           : static_cast<unsigned long long>(value);
             EmitInteger(out, spec, magnitude, value < 0, 10, false);
             break;
         }

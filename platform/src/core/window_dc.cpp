@@ -17,8 +17,12 @@ HDC MakeDc(HWND hwnd, bool clientArea, const cairo_region_t* clip) {
 
 } // namespace
 
-HDC GetDC(HWND hwnd) { return MakeDc(hwnd, true, nullptr); }
-HDC GetWindowDC(HWND hwnd) { return MakeDc(hwnd, false, nullptr); }
+HDC GetDC(HWND hwnd) {
+    return MakeDc(hwnd, true, nullptr);
+}
+HDC GetWindowDC(HWND hwnd) {
+    return MakeDc(hwnd, false, nullptr);
+}
 
 int ReleaseDC(HWND hwnd, HDC hdc) {
     if (!hwnd) hwnd = GetDesktopWindow();
@@ -49,7 +53,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     const HDC hdc = MakeDc(hwnd, true, region.get());
     paint->hdc = hdc;
     paint->fErase = TRUE;
-    if (hdc && erase) paint->fErase = Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+    if (hdc && erase)
+        paint->fErase = Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
     return hdc;
 }
 

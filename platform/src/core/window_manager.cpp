@@ -1,11 +1,12 @@
 // Window classes, the window tree, creation and destruction, window data.
 #include "core/window_manager.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "core/creation_hook.h"
 #include "core/frame_metrics.h"
 #include "win/strings.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace platform::core {
 
@@ -27,10 +28,16 @@ WindowManager& State() {
     return *state;
 }
 
-Window* Find(HWND hwnd) { return hwnd ? State().windows.Get(hwnd) : nullptr; }
-Window* Desktop() { return State().windows.Get(State().desktop); }
+Window* Find(HWND hwnd) {
+    return hwnd ? State().windows.Get(hwnd) : nullptr;
+}
+Window* Desktop() {
+    return State().windows.Get(State().desktop);
+}
 
-DispatchScope::DispatchScope() { ++State().dispatchDepth; }
+DispatchScope::DispatchScope() {
+    ++State().dispatchDepth;
+}
 DispatchScope::~DispatchScope() {
     WindowManager& state = State();
     if (--state.dispatchDepth == 0) state.graveyard.clear();
@@ -172,6 +179,20 @@ bool IsInside(HWND hwnd, HWND ancestor) {
 
 } // namespace
 
+namespace {
+CreationHook& Hook() {
+    static CreationHook hook = nullptr;
+    return hook;
+}
+} // namespace
+
+void SetCreationHook(CreationHook hook) {
+    Hook() = hook;
+}
+void RunCreationHook(HWND hwnd) {
+    if (Hook()) Hook()(hwnd);
+}
+
 void DropPostedMessages(HWND hwnd) {
     std::erase_if(State().posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
 }
@@ -240,11 +261,16 @@ ULONG_PTR GetClassLongPtrW(HWND hwnd, int index) {
     if (!w || !w->windowClass) return 0;
     WindowClass& c = *w->windowClass;
     switch (index) {
-    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(c.background);
-    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(c.cursor);
-    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(c.icon);
-    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(c.proc);
-    case GCL_STYLE: return c.style;
+    case GCLP_HBRBACKGROUND:
+        return reinterpret_cast<ULONG_PTR>(c.background);
+    case GCLP_HCURSOR:
+        return reinterpret_cast<ULONG_PTR>(c.cursor);
+    case GCLP_HICON:
+        return reinterpret_cast<ULONG_PTR>(c.icon);
+    case GCLP_WNDPROC:
+        return reinterpret_cast<ULONG_PTR>(c.proc);
+    case GCL_STYLE:
+        return c.style;
     default:
         if (index >= 0 && static_cast<std::size_t>(index) + sizeof(ULONG_PTR) <= c.classExtra.size()) {
             ULONG_PTR value;
@@ -261,11 +287,21 @@ ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     WindowClass& c = *w->windowClass;
     const ULONG_PTR previous = GetClassLongPtrW(hwnd, index);
     switch (index) {
-    case GCLP_HBRBACKGROUND: c.background = reinterpret_cast<HBRUSH>(value); break;
-    case GCLP_HCURSOR: c.cursor = reinterpret_cast<HCURSOR>(value); break;
-    case GCLP_HICON: c.icon = reinterpret_cast<HICON>(value); break;
-    case GCLP_WNDPROC: c.proc = reinterpret_cast<WNDPROC>(value); break;
-    case GCL_STYLE: c.style = static_cast<UINT>(value); break;
+    case GCLP_HBRBACKGROUND:
+        c.background = reinterpret_cast<HBRUSH>(value);
+        break;
+    case GCLP_HCURSOR:
+        c.cursor = reinterpret_cast<HCURSOR>(value);
+        break;
+    case GCLP_HICON:
+        c.icon = reinterpret_cast<HICON>(value);
+        break;
+    case GCLP_WNDPROC:
+        c.proc = reinterpret_cast<WNDPROC>(value);
+        break;
+    case GCL_STYLE:
+        c.style = static_cast<UINT>(value);
+        break;
     default:
         if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= c.classExtra.size()) {
             std::memcpy(c.classExtra.data() + index, &value, sizeof value);
@@ -276,8 +312,9 @@ ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     return previous;
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                     int height, HWND parentHandle, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parentHandle, HMENU menuOrId, HINSTANCE instance,
+                     LPVOID param) {
     WindowManager& state = State();
     auto windowClass = FindClass(className);
     if (!windowClass) return nullptr;
@@ -313,7 +350,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     w->exStyle = exStyle;
     w->id = (style & WS_CHILD) ? reinterpret_cast<UINT_PTR>(menuOrId) : 0;
     w->instance = instance;
-    w->text = windowName ? windowName : u"";
     w->extra.resize(static_cast<std::size_t>(windowClass->wndExtra));
     w->parent = parent;
     w->owner = owner;
@@ -333,9 +369,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         info.screenRect = w->rect;
         info.popup = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION;
         info.topmost = exStyle & WS_EX_TOPMOST;
-        info.title = w->text;
+        info.title = windowName ? windowName : u"";
         GetBackend().WindowCreated(hwnd, info);
     }
+
+    RunCreationHook(hwnd);
+    if (!Find(hwnd)) return nullptr;
 
     CREATESTRUCTW cs;
     cs.lpCreateParams = param;
@@ -409,7 +448,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+    return Find(hwnd) != nullptr;
+}
 
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!proc) return 0;
@@ -421,14 +462,20 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(w->instance);
     case GWLP_HWNDPARENT:
         return reinterpret_cast<LONG_PTR>((w->style & WS_CHILD) ? w->parent : w->owner);
-    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
-    case GWL_STYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
-    case GWLP_USERDATA: return w->userData;
+    case GWLP_ID:
+        return static_cast<LONG_PTR>(w->id);
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
+    case GWLP_USERDATA:
+        return w->userData;
     default:
         if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
             LONG_PTR value;
@@ -444,12 +491,18 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     if (!w || w->isDesktop) return 0;
     const LONG_PTR previous = GetWindowLongPtrW(hwnd, index);
     switch (index) {
-    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); break;
+    case GWLP_WNDPROC:
+        w->proc = reinterpret_cast<WNDPROC>(value);
+        break;
+    case GWLP_HINSTANCE:
+        w->instance = reinterpret_cast<HINSTANCE>(value);
+        break;
     case GWLP_HWNDPARENT:
         if (!(w->style & WS_CHILD)) w->owner = reinterpret_cast<HWND>(value);
         break;
-    case GWLP_ID: w->id = static_cast<UINT_PTR>(value); break;
+    case GWLP_ID:
+        w->id = static_cast<UINT_PTR>(value);
+        break;
     case GWL_STYLE:
     case GWL_EXSTYLE: {
         STYLESTRUCT change{static_cast<DWORD>(previous), static_cast<DWORD>(value)};
@@ -463,7 +516,9 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
         Send(hwnd, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&change));
         break;
     }
-    case GWLP_USERDATA: w->userData = value; break;
+    case GWLP_USERDATA:
+        w->userData = value;
+        break;
     default:
         if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
             std::memcpy(w->extra.data() + index, &value, sizeof value);
@@ -495,11 +550,14 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
         return previous;
     }
     if (index == GWL_STYLE || index == GWL_EXSTYLE)
-        return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(static_cast<DWORD>(value))));
+        return static_cast<LONG>(
+            SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(static_cast<DWORD>(value))));
     return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, value));
 }
 
-HWND GetDesktopWindow() { return State().desktop; }
+HWND GetDesktopWindow() {
+    return State().desktop;
+}
 
 HWND GetParent(HWND hwnd) {
     Window* w = Find(hwnd);
@@ -551,14 +609,17 @@ HWND GetAncestor(HWND hwnd, UINT kind) {
     Window* w = Find(hwnd);
     if (!w || w->isDesktop) return nullptr;
     switch (kind) {
-    case GA_PARENT: return w->parent;
-    case GA_ROOT: return TopLevelOf(w)->handle;
+    case GA_PARENT:
+        return w->parent;
+    case GA_ROOT:
+        return TopLevelOf(w)->handle;
     case GA_ROOTOWNER: {
         Window* root = TopLevelOf(w);
         while (Window* o = Find(root->owner)) root = o;
         return root->handle;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -573,16 +634,25 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     const auto it = std::find(siblings.begin(), siblings.end(), hwnd);
     if (it == siblings.end()) return nullptr;
     switch (relation) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return it + 1 == siblings.end() ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return it == siblings.begin() ? nullptr : *(it - 1);
-    default: return nullptr;
+    case GW_HWNDFIRST:
+        return siblings.front();
+    case GW_HWNDLAST:
+        return siblings.back();
+    case GW_HWNDNEXT:
+        return it + 1 == siblings.end() ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+        return it == siblings.begin() ? nullptr : *(it - 1);
+    default:
+        return nullptr;
     }
 }
 
-HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : State().desktop, GW_CHILD); }
-HWND GetNextWindow(HWND hwnd, UINT relation) { return GetWindow(hwnd, relation); }
+HWND GetTopWindow(HWND hwnd) {
+    return GetWindow(hwnd ? hwnd : State().desktop, GW_CHILD);
+}
+HWND GetNextWindow(HWND hwnd, UINT relation) {
+    return GetWindow(hwnd, relation);
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     Window* w = Find(hwnd);
@@ -645,7 +715,8 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = 0;
     if (!Find(hwnd)) return 0;
-    return static_cast<int>(Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        Send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthW(HWND hwnd) {

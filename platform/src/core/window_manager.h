@@ -2,18 +2,17 @@
 // and input state. One user-interface thread owns all of it, so nothing is locked.
 #pragma once
 
-#include <cairo.h>
+#include "internal/handle_kinds.h"
+#include "internal/handle_table.h"
+#include "platform/backend.h"
+#include "win/user.h"
 
+#include <cairo.h>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "internal/handle_kinds.h"
-#include "internal/handle_table.h"
-#include "platform/backend.h"
-#include "win/user.h"
 
 namespace platform::core {
 
@@ -54,8 +53,8 @@ struct Window {
     HWND owner = nullptr;
     std::vector<HWND> children; // z-order: first is topmost
 
-    RECT rect;   // window rectangle in the parent's client coordinates (screen for top-level windows)
-    RECT client; // client rectangle in window coordinates
+    RECT rect;       // window rectangle in the parent's client coordinates (screen for top-level windows)
+    RECT client;     // client rectangle in window coordinates
     RECT normalRect; // rectangle to restore after maximizing
 
     RegionPtr update; // client coordinates; null when empty

@@ -1,17 +1,16 @@
 // Window geometry: rectangles, coordinate mapping, SetWindowPos and its batches, showing, hiding,
 // enabling and hit-finding windows by point.
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "core/frame_metrics.h"
 #include "core/window_manager.h"
 #include "internal/handle_table.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 using namespace platform::core;
 
 namespace {
-
 
 bool IsInsideWindow(HWND hwnd, HWND ancestor) {
     for (Window* w = Find(hwnd); w && !w->isDesktop; w = Find(w->parent))
@@ -249,7 +248,9 @@ BOOL EndDeferWindowPos(HDWP handle) {
     return ok;
 }
 
-BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = Find(hwnd);
@@ -289,17 +290,21 @@ BOOL ShowWindow(HWND hwnd, int command) {
         w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
         break;
     case SW_SHOWNA:
-    case SW_SHOWNOACTIVATE: flags |= SWP_NOACTIVATE; break;
-    case SW_SHOW: break;
-    default: return wasVisible;
+    case SW_SHOWNOACTIVATE:
+        flags |= SWP_NOACTIVATE;
+        break;
+    case SW_SHOW:
+        break;
+    default:
+        return wasVisible;
     }
     if ((w->style & WS_CHILD)) flags |= SWP_NOACTIVATE;
     if (!wasVisible) {
         Send(hwnd, WM_SHOWWINDOW, TRUE, 0);
         if (!Find(hwnd)) return wasVisible;
     }
-    SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                 flags | SWP_SHOWWINDOW);
+    SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left,
+                 target.bottom - target.top, flags | SWP_SHOWWINDOW);
     if (command == SW_SHOWMINIMIZED || command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE)
         Send(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
     return wasVisible;
@@ -333,19 +338,23 @@ HWND ChildWindowFromPointEx(HWND parent, POINT pt, UINT flags) {
     Window* p = Find(parent);
     if (!p) return nullptr;
     const RECT client{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top};
-    if (pt.x < client.left || pt.x >= client.right || pt.y < client.top || pt.y >= client.bottom) return nullptr;
+    if (pt.x < client.left || pt.x >= client.right || pt.y < client.top || pt.y >= client.bottom)
+        return nullptr;
     for (HWND h : p->children) {
         Window* c = Find(h);
         if (!c) continue;
         if ((flags & CWP_SKIPINVISIBLE) && !(c->style & WS_VISIBLE)) continue;
         if ((flags & CWP_SKIPDISABLED) && (c->style & WS_DISABLED)) continue;
         if ((flags & CWP_SKIPTRANSPARENT) && (c->exStyle & WS_EX_TRANSPARENT)) continue;
-        if (pt.x >= c->rect.left && pt.x < c->rect.right && pt.y >= c->rect.top && pt.y < c->rect.bottom) return h;
+        if (pt.x >= c->rect.left && pt.x < c->rect.right && pt.y >= c->rect.top && pt.y < c->rect.bottom)
+            return h;
     }
     return parent;
 }
 
-HWND ChildWindowFromPoint(HWND parent, POINT pt) { return ChildWindowFromPointEx(parent, pt, CWP_ALL); }
+HWND ChildWindowFromPoint(HWND parent, POINT pt) {
+    return ChildWindowFromPointEx(parent, pt, CWP_ALL);
+}
 
 HWND WindowFromPoint(POINT pt) {
     Window* desktop = Desktop();

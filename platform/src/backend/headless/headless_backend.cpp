@@ -1,10 +1,10 @@
 // The headless backend: a virtual screen of a given size that nobody looks at. Pictures come from
 // the window manager's backing surfaces (platform/screen.h); input comes from tests.
+#include "platform/backend.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-
-#include "platform/backend.h"
 
 namespace platform {
 namespace {
