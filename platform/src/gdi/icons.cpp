@@ -3,8 +3,7 @@
 #include "gdi/icon.h"
 #include "gdi/image_paint.h"
 #include "gdi/text_encoding.h"
-#include "internal/cursor_image.h"
-#include "internal/cursor_registry.h"
+#include "internal/cursor_shape.h"
 #include "win/colors.h"
 #include "win/draw.h"
 
@@ -57,7 +56,7 @@ cairo_surface_t* ToArgb(cairo_surface_t* source) {
     return copy;
 }
 
-using platform::CursorShape;
+using internal::CursorShape;
 
 void Outline(cairo_t* cr) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -127,14 +126,12 @@ cairo_surface_t* DrawCursor(CursorShape shape, POINT& hotspot) {
         Outline(cr);
         break;
     case CursorShape::Wait:
-    case CursorShape::AppStarting:
         cairo_arc(cr, 16, 16, 9, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, 0.1, 0.45, 0.85);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         break;
     case CursorShape::Cross:
-    case CursorShape::SizeAll:
         cairo_rectangle(cr, 15, 5, 2, 22);
         cairo_rectangle(cr, 5, 15, 22, 2);
         Outline(cr);
@@ -213,30 +210,23 @@ CursorShape ShapeOfCursorId(std::uintptr_t id) {
     case 32513:
         return CursorShape::IBeam;
     case 32514:
+    case 32650:
         return CursorShape::Wait;
     case 32515:
-        return CursorShape::Cross;
-    case 32516:
-        return CursorShape::UpArrow;
-    case 32642:
-        return CursorShape::SizeNWSE;
-    case 32643:
-        return CursorShape::SizeNESW;
-    case 32644:
-        return CursorShape::SizeWE;
-    case 32645:
-        return CursorShape::SizeNS;
     case 32640:
     case 32646:
-        return CursorShape::SizeAll;
+        return CursorShape::Cross;
+    case 32642:
+    case 32644:
+        return CursorShape::SizeWE;
+    case 32516:
+    case 32643:
+    case 32645:
+        return CursorShape::SizeNS;
     case 32648:
         return CursorShape::No;
     case 32649:
         return CursorShape::Hand;
-    case 32650:
-        return CursorShape::AppStarting;
-    case 32651:
-        return CursorShape::Help;
     default:
         return CursorShape::Arrow;
     }
@@ -254,21 +244,22 @@ HICON SharedSystemIcon(std::uintptr_t id, bool cursor) {
     handle = AddIcon(image, !cursor, cursor ? hotspot : POINT{});
     Icon* icon = Icons().Get(handle);
     icon->shared = true;
-    if (cursor) internal::RegisterSystemCursor(handle, shape);
+    icon->shape = shape;
     return handle;
 }
 
-platform::IconResourceResolver& Resolver() {
-    static platform::IconResourceResolver resolver = nullptr;
+platform::ImageResourceResolver& Resolver() {
+    static platform::ImageResourceResolver resolver = nullptr;
     return resolver;
 }
 
-HICON LoadFromModule(HINSTANCE instance, LPCWSTR name, bool cursor) {
+// The decoded picture of a module's resource, or null.
+cairo_surface_t* LoadFromModule(HINSTANCE instance, LPCWSTR name, platform::ImageResourceType type) {
     if (!Resolver()) return nullptr;
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!Resolver()(instance, name, &data, &size)) return nullptr;
-    return AddIcon(DecodePng(data, size), !cursor);
+    if (!Resolver()(instance, name, type, &data, &size)) return nullptr;
+    return DecodePng(data, size);
 }
 
 } // namespace
@@ -291,6 +282,11 @@ cairo_surface_t* DecodePng(const void* data, std::size_t size) {
 } // namespace platform::gdi
 
 namespace platform::internal {
+
+CursorShape CursorShapeOf(HCURSOR cursor) {
+    gdi::Icon* icon = gdi::Icons().Get(cursor);
+    return icon ? icon->shape : CursorShape::Arrow;
+}
 
 cairo_surface_t* CursorImageOf(HCURSOR cursor, POINT* hotspot) {
     gdi::Icon* icon = gdi::Icons().Get(cursor);
@@ -328,7 +324,7 @@ HCURSOR platform::CreateCursorFromPng(const void* data, std::size_t size, int ho
     return AddIcon(DecodePng(data, size), false, POINT{hotspotX, hotspotY});
 }
 
-void platform::SetIconResourceResolver(IconResourceResolver resolver) {
+void platform::SetImageResourceResolver(ImageResourceResolver resolver) {
     Resolver() = resolver;
 }
 
@@ -340,15 +336,32 @@ BOOL platform::SaveBitmapToPng(HBITMAP handle, LPCWSTR path) {
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-    if (instance) return LoadFromModule(instance, name, false);
+    if (instance) return AddIcon(LoadFromModule(instance, name, platform::ImageResourceType::Icon), true);
     if (!IS_INTRESOURCE(name)) return nullptr;
     return SharedSystemIcon(reinterpret_cast<std::uintptr_t>(name), false);
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
-    if (instance) return LoadFromModule(instance, name, true);
+    if (instance) return AddIcon(LoadFromModule(instance, name, platform::ImageResourceType::Cursor), false);
     if (!IS_INTRESOURCE(name)) return nullptr;
     return SharedSystemIcon(reinterpret_cast<std::uintptr_t>(name), true);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+    if (!instance) return nullptr;
+    cairo_surface_t* picture = LoadFromModule(instance, name, platform::ImageResourceType::Bitmap);
+    if (!picture) return nullptr;
+    // Bitmap resources are opaque, like compatible bitmaps.
+    cairo_surface_t* opaque = CreateImageSurface(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(picture),
+                                                 cairo_image_surface_get_height(picture));
+    if (opaque) {
+        cairo_t* cr = cairo_create(opaque);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(picture);
+    return AddBitmap(opaque);
 }
 
 HICON CopyIcon(HICON handle) {
@@ -356,8 +369,7 @@ HICON CopyIcon(HICON handle) {
     if (!icon) return nullptr;
     HICON copy = AddIcon(ToArgb(icon->image), icon->isIcon, icon->hotspot);
     // A copy of a system cursor still shows the system shape.
-    if (!icon->isIcon && icon->shared)
-        platform::internal::RegisterSystemCursor(copy, platform::internal::CursorShapeOf(handle));
+    if (Icon* made = Icons().Get(copy)) made->shape = icon->shape;
     return copy;
 }
 
