@@ -221,10 +221,13 @@ template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintConte
     RECT inner{};
     GetInnerRect(inner);
     const int spacing = GetRowSpacing();
-    // Heights only grow when rows are measured, so the stored ones give a lower bound: a row
-    // already past the limit by them is past it for certain, without measuring the rows between.
-    const long long estimate = inner.top + m_rowGeometry.Span(m_topRow, row, spacing) + spacing;
-    if (estimate > limit) return estimate > INT_MAX ? INT_MAX : static_cast<int>(estimate);
+    // For a far row the stored heights give a lower bound (heights only grow when rows are
+    // measured): a row past the limit by them is past it for certain, without measuring between.
+    constexpr int kWalkLimit = 512;
+    if (row - m_topRow > kWalkLimit) {
+        const long long estimate = inner.top + m_rowGeometry.Span(m_topRow, row, spacing) + spacing;
+        if (estimate > limit) return estimate > INT_MAX ? INT_MAX : static_cast<int>(estimate);
+    }
     int y = inner.top + spacing;
     for (int r = m_topRow; r < row; ++r) {
         EnsureMeasured(r, ctx);

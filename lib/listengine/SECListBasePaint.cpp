@@ -12,6 +12,7 @@ namespace {
 constexpr UINT kHeaderTextFlags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX;
 constexpr UINT kCellTextFlags = DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER;
 constexpr UINT kGreyTextState = 0x100;
+constexpr UINT kExtendedPaintBits = 0x300;
 
 bool IsEmpty(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
@@ -364,6 +365,12 @@ template <class TBase> int SECListBase<TBase>::PrepareCell(SECListPaintContext* 
     request.cchTextMax = kScratchChars;
     ctx->viewType = static_cast<UINT>(ViewType());
     if (!GetItemRecord(request, FALSE, TRUE)) return 0;
+    // The row's extended state carries its grey-text bit to the colour choice.
+    if (const SECListItem* record = GetRowRecord(row)) {
+        ctx->extMask = ListItemEx::kState;
+        ctx->extState = record->extState & kExtendedPaintBits;
+        ctx->extStateMask = kExtendedPaintBits;
+    }
     if (request.mask & LVIF_DI_SETITEM) SetItemRecord(request, FALSE);
     FillRowBkColor(ctx);
     FillCellFillColor(ctx);

@@ -6,6 +6,11 @@
 namespace listtest {
 namespace {
 
+// Cells start owner-supplied: a host stores their text by marking it to be kept.
+void SetCell(SECListCtrl& list, int row, int subItem, LPCWSTR text) {
+    list.SetItem(row, subItem, LVIF_TEXT | LVIF_DI_SETITEM, text, 0, 0, 0, 0);
+}
+
 class ListRows : public ListFixture {
 protected:
     SECListCtrl& MakeReport(int rows, int columns = 2) {
@@ -145,8 +150,8 @@ TEST_F(ListRows, BoundedCopiesAlwaysTerminate) {
 
 TEST_F(ListRows, ColumnsKeepTheirCellsAndTheirRules) {
     SECListCtrl& list = MakeReport(2, 3);
-    list.SetItemText(0, 1, u"b");
-    list.SetItemText(0, 2, u"c");
+    SetCell(list, 0, 1, u"b");
+    SetCell(list, 0, 2, u"c");
     // A column inserted in the middle gets fresh cells; the later columns keep their content.
     ASSERT_TRUE(list.InsertColumn(1, u"New", LVCFMT_RIGHT, -1, 0, -1));
     EXPECT_EQ(list.GetColumnWidth(1), 10);
