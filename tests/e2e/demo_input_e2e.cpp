@@ -93,14 +93,20 @@ void RequestClose(Display* display, Window window) {
     XFlush(display);
 }
 
-// What the display shows of the window, saved as PNG for a person to look at. Returns the pixel at
+// What the display shows where the window is, saved as PNG for a person to look at. Returns the pixel at
 // each of `points` (0xRRGGBB), or -1 where the image could not be read.
 std::vector<long> CaptureWindow(Display* display, Window window, const std::filesystem::path& png,
                                 const std::vector<std::pair<int, int>>& points) {
     std::vector<long> pixels(points.size(), -1);
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return pixels;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    // Read from the screen, not the window: the popup above it is part of the picture.
+    const Window root = DefaultRootWindow(display);
+    int left = 0, top = 0;
+    Window child;
+    XTranslateCoordinates(display, window, root, 0, 0, &left, &top, &child);
+    XImage* image =
+        XGetImage(display, root, left, top, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) return pixels;
     for (std::size_t i = 0; i < points.size(); ++i)
         pixels[i] = static_cast<long>(XGetPixel(image, points[i].first, points[i].second) & 0xFFFFFF);
@@ -117,6 +123,29 @@ std::vector<long> CaptureWindow(Display* display, Window window, const std::file
     cairo_surface_destroy(surface);
     XDestroyImage(image);
     return pixels;
+}
+
+// Whether a borderless popup (override-redirect, so no window manager places it) shows with its
+// top-left corner at (x, y) on the screen.
+bool PopupShownAt(Display* display, int x, int y) {
+    for (int i = 0; i < 100; ++i) {
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        bool found = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned c = 0; c < count && !found; ++c) {
+                XWindowAttributes attributes;
+                found = XGetWindowAttributes(display, children[c], &attributes) &&
+                        attributes.override_redirect && attributes.map_state == IsViewable &&
+                        attributes.x == x && attributes.y == y;
+            }
+            XFree(children);
+        }
+        if (found) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 // Waits for the demo to end; kills it after a generous delay. Returns its exit status, or -1.
@@ -180,7 +209,7 @@ int main(int argc, char** argv) {
     if (!WaitForLine(log, "WM_PAINT")) Fail("the pad was never painted");
 
     const std::string target = " --window " + std::to_string(window) + " ";
-    Xdotool("windowfocus --sync" + target);
+    Xdotool("windowfocus --sync " + std::to_string(window));
     Xdotool("mousemove" + target + std::to_string(50 + kMargin) + " " + std::to_string(60 + kMargin) +
             " click 1");
     Xdotool("mousemove" + target + std::to_string(200 + kMargin) + " " + std::to_string(150 + kMargin) +
@@ -213,6 +242,12 @@ int main(int argc, char** argv) {
         Fail("no wheel step away from the user at" + wheelAt);
     if (!WaitForLine(log, "WM_MOUSEWHEEL -120" + wheelAt))
         Fail("no wheel step towards the user at" + wheelAt);
+
+    // The right click opened a popup beside it, and the keys typed after it still reached the pad.
+    int popupX = 0, popupY = 0;
+    XTranslateCoordinates(display.get(), window, DefaultRootWindow(display.get()), 200 + kMargin + 4,
+                          150 + kMargin + 4, &popupX, &popupY, &child);
+    if (!PopupShownAt(display.get(), popupX, popupY)) Fail("no popup beside the right click");
 
     // The marks of both clicks are on the display in the pad's mark colour.
     const std::vector<long> pixels =

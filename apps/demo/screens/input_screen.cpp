@@ -17,6 +17,8 @@ namespace demo {
 namespace {
 
 constexpr const WCHAR* kPadClass = u"KarvoDemoInputPad";
+constexpr const WCHAR* kPopupClass = u"KarvoDemoPopup";
+constexpr SIZE kPopupSize{170, 28};
 constexpr std::size_t kShownMessages = 14;
 constexpr std::size_t kShownClicks = 64;
 constexpr int kLineHeight = 18;
@@ -28,6 +30,7 @@ struct PadState {
     std::vector<POINT> clicks;
     POINT pointer{-1, -1};
     bool focused = false;
+    HWND popup = nullptr; // shown by a right click, closed by the next click; owned by the frame
 };
 
 // One state per pad window, released with the window.
@@ -88,6 +91,47 @@ void Paint(HWND hwnd, const PadState& state) {
     EndPaint(hwnd, &paint);
 }
 
+LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcW(hwnd, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(hwnd, &paint);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(hdc, &client, GetSysColorBrush(COLOR_INFOBK));
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(COLOR_INFOTEXT));
+    WCHAR text[64];
+    const int length = GetWindowTextW(hwnd, text, 64);
+    TextOutW(hdc, 6, 5, text, length);
+    EndPaint(hwnd, &paint);
+    return 0;
+}
+
+void ClosePopup(PadState& state) {
+    if (state.popup) DestroyWindow(state.popup);
+    state.popup = nullptr;
+}
+
+// A borderless popup next to the click, as menus and tooltips show, without taking activation.
+void OpenPopup(HWND pad, PadState& state, POINT click) {
+    static const bool registered = [] {
+        WNDCLASSW popupClass;
+        popupClass.lpfnWndProc = PopupProc;
+        popupClass.lpszClassName = kPopupClass;
+        return RegisterClassW(&popupClass) != 0;
+    }();
+    ClosePopup(state);
+    if (!registered) return;
+    POINT at{click.x + 4, click.y + 4};
+    ClientToScreen(pad, &at);
+    const std::u16string text =
+        platform::FromUtf8("Popup at " + std::to_string(click.x) + ", " + std::to_string(click.y));
+    state.popup = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST, kPopupClass, text.c_str(),
+                                  WS_POPUP | WS_BORDER, at.x, at.y, kPopupSize.cx, kPopupSize.cy,
+                                  GetAncestor(pad, GA_ROOT), nullptr, nullptr, nullptr);
+    if (state.popup) ShowWindow(state.popup, SW_SHOWNOACTIVATE);
+}
+
 // Changes state from input; painting only reads it.
 void Track(HWND hwnd, PadState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -97,6 +141,14 @@ void Track(HWND hwnd, PadState& state, UINT message, WPARAM wParam, LPARAM lPara
         SetFocus(hwnd);
         if (state.clicks.size() == kShownClicks) state.clicks.erase(state.clicks.begin());
         state.clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (message == WM_RBUTTONDOWN) {
+            OpenPopup(hwnd, state, state.clicks.back());
+        } else {
+            ClosePopup(state);
+        }
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) ClosePopup(state);
         break;
     case WM_MOUSEMOVE:
         if (state.pointer.x < 0) {
@@ -144,6 +196,9 @@ LRESULT PadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 1; // painting covers everything
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    case WM_DESTROY:
+        ClosePopup(state);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:
         pads.erase(it);
         return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -7,6 +7,8 @@
 #include "win/gdi.h"
 #include "win/keys.h"
 #include "win/messages.h"
+#include "win/modules.h"
 #include "win/strings.h"
 #include "win/types.h"
 #include "win/user.h"
+#include "win/uxtheme.h"

@@ -289,10 +289,9 @@ void ButtonUp(HWND hwnd, ScrollBarState& state) {
         return;
     }
     if (state.pressed == ScrollPart::None) return;
-    const bool thumb = state.pressed == ScrollPart::Thumb;
-    const int trackPos = state.trackPos;
+    // The owner reads the track position (SIF_TRACKPOS) while it handles SB_THUMBPOSITION.
+    if (state.pressed == ScrollPart::Thumb) Notify(hwnd, SB_THUMBPOSITION, state.trackPos);
     EndTracking(hwnd, state);
-    if (thumb) Notify(hwnd, SB_THUMBPOSITION, trackPos);
     Notify(hwnd, SB_ENDSCROLL);
 }
 

@@ -11,6 +11,7 @@ list(APPEND PLATFORM_GDI_SOURCES
   src/gdi/image_list.cpp
   src/gdi/image_list_drag.cpp
   src/gdi/image_paint.cpp
+  src/gdi/modules.cpp
   src/gdi/printer_dc.cpp
   src/gdi/set_sys_colors.cpp
   src/gdi/system_colors.cpp

@@ -52,6 +52,9 @@ public:
     bool Open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The driver's own framebuffer: an accelerated one would recreate each window for OpenGL on
+        // first use, losing its position, and would bring the GPU driver in for plain copies.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         wakeEvent_ = SDL_RegisterEvents(1);
         // Characters come from key presses through the message loop, not from the input method.
@@ -121,6 +124,7 @@ public:
         if (it == windows_.end()) return;
         byId_.erase(SDL_GetWindowID(it->second->window.get()));
         windows_.erase(it);
+        if (focusLost_ == topLevel) focusLost_ = nullptr;
     }
 
     void Present(HWND topLevel, cairo_surface_t* backing, const RECT& damaged) override {
@@ -140,6 +144,7 @@ public:
         if (!got) return;
         Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);
+        SettleFocusLoss();
     }
 
     void Wake() override {
@@ -338,14 +343,27 @@ private:
             input::MouseLeftScreen();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            input::ApplicationFocusChanged(hwnd, true);
+            // Popups (menus, drop-downs, tooltips) never become the active window.
+            if (!record.popup) input::ApplicationFocusChanged(hwnd, true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input::ApplicationFocusChanged(hwnd, false);
+            if (!record.popup) focusLost_ = hwnd;
             break;
         default:
             break;
         }
+    }
+
+    // A window that lost the keyboard to one of our own popups stays active: without a window
+    // manager X11 gives the focus to every window mapped, popups included.
+    void SettleFocusLoss() {
+        if (!focusLost_) return;
+        const HWND lost = focusLost_;
+        focusLost_ = nullptr;
+        SDL_Window* focus = SDL_GetKeyboardFocus();
+        const Record* now = focus ? FindById(SDL_GetWindowID(focus)) : nullptr;
+        if (now && now->popup) return;
+        input::ApplicationFocusChanged(lost, false);
     }
 
     // The desktop moved or resized the shown area to (x, y, width, height).
@@ -394,6 +412,7 @@ private:
     std::unordered_map<Uint32, HWND> byId_;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, SDL_NUM_SYSTEM_CURSORS> cursors_;
     Uint32 wakeEvent_ = 0;
+    HWND focusLost_ = nullptr;
 };
 
 } // namespace
