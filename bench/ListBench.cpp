@@ -7,7 +7,6 @@
 #include "win/user.h"
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -19,8 +18,8 @@ constexpr const WCHAR* kHostClass = u"KarvoListBenchHost";
 class BenchHost {
 public:
     BenchHost() {
-        host_ = CreateWindowExW(0, kHostClass, u"bench", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
-                                nullptr, nullptr);
+        host_ = CreateWindowExW(0, kHostClass, u"bench", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                                nullptr, nullptr, nullptr);
     }
     BenchHost(const BenchHost&) = delete;
     BenchHost& operator=(const BenchHost&) = delete;
@@ -72,10 +71,14 @@ void BM_InsertRowsOfFourColumns(benchmark::State& state) {
         list.reset();
         state.ResumeTiming();
     }
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(
+        static_cast<double>(rows) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_InsertRowsOfFourColumns)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InsertRowsOfFourColumns)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_MemoryPerRow(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

@@ -346,6 +346,7 @@ protected:
     HWND m_notifyWnd = nullptr;
     int m_editRow = -1;
     int m_editColumn = 0;
+    bool m_destroying = false; // no layout while the window goes away
     BOOL m_itemDragging = FALSE;
     BOOL m_columnDragging = FALSE;
     HCURSOR m_resizeCursor = nullptr;

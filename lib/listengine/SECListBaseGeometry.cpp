@@ -238,7 +238,7 @@ template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintConte
 }
 
 template <class TBase> void SECListBase<TBase>::RecalcLayout() {
-    if (!ListHwnd()) return;
+    if (!ListHwnd() || m_destroying) return;
     SetVScrollRange(GetItemCount());
     if (IsLabelWrap()) InvalidateAllRowHeights();
     SetHScrollRange(GetContentWidth());

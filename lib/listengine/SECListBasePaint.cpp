@@ -1,6 +1,8 @@
 // Painting: the paint pass, the header band, rows and cells, their colours, grid lines.
+#include "afx/exceptions.h"
 #include "listengine/SECListBase.h"
 #include "support/ThemeBinding.h"
+#include "win/colors.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
 #include "win/uxtheme.h"
@@ -157,7 +159,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
     } else {
         DrawFrameControl(hdc, &filler, DFC_BUTTON, DFCS_BUTTONPUSH);
     }
-    SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+    ::SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
     int left = -m_hOffset;
     for (int c = 0; c < GetColumnCount(); ++c) {
         const ListColumn& column = *m_columns[static_cast<std::size_t>(c)];
@@ -203,7 +205,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderItem(int column, BOOL 
                              pressed ? (DFCS_FLAT | DFCS_PUSHED | DFCS_BUTTONPUSH) : DFCS_BUTTONPUSH);
         }
         SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+        ::SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
         RECT textRect{item.left + 6, item.top, item.right - 1 - 5, item.bottom};
         if (pressed)
             textRect = {textRect.left + 1, textRect.top + 1, textRect.right + 1, textRect.bottom + 1};
@@ -483,8 +485,11 @@ template <class TBase> void SECListBase<TBase>::DrawItemText(SECListPaintContext
     if (!HasListStyleEx(ListStyleEx::kFullRowSelect)) {
         highlight = {std::max(cell.left + label.left - 2, cell.left), cell.top,
                      std::min(cell.left + label.right + 2, cell.right), cell.bottom};
-        if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect) && !iconView)
-            highlight = {textRect.left - 2, cell.top, std::min(textRect.right + 2, cell.right), cell.bottom};
+        if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect)) {
+            // Beside the image in the small views, below it (covering the label only) in icon view.
+            highlight = {textRect.left - 2, iconView ? textRect.top : cell.top,
+                         std::min(textRect.right + 2, cell.right), iconView ? textRect.bottom : cell.bottom};
+        }
     }
     if (!IsEmpty(highlight)) FillSolid(hdc, highlight, ctx->textBkColor);
     const bool editing = ctx->itemRequest.iItem == m_editRow && ctx->column == m_editColumn;

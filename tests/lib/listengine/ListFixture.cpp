@@ -1,5 +1,7 @@
 #include "ListFixture.h"
 
+#include "internal/system_classes.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,6 +39,13 @@ std::vector<Notification>& ListFixture::Received() {
     return received;
 }
 
+std::vector<Notification> ListFixture::Of(UINT code) {
+    std::vector<Notification> matching;
+    for (const Notification& note : Received())
+        if (note.code == code) matching.push_back(note);
+    return matching;
+}
+
 std::function<void(LVITEMW&)>& ListFixture::DisplayInfoAnswer() {
     static std::function<void(LVITEMW&)> answer;
     return answer;
@@ -48,6 +57,11 @@ void ListFixture::SetUpTestSuite() {
     registered = true;
     platform::SetBackend(platform::CreateHeadlessBackend());
     platform::UseVirtualClock();
+    // The window manager registers the platform's control classes on first use once it asks the
+    // controls for them; until then the scroll-bar class is registered here.
+    WNDCLASSW scrollBar{};
+    if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar))
+        platform::internal::RegisterSystemClass(u"SCROLLBAR");
     WNDCLASSW wc{};
     wc.lpfnWndProc = &HostProc;
     wc.lpszClassName = kHostClass;

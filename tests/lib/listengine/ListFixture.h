@@ -38,8 +38,14 @@ class ListFixture : public ::testing::Test {
 public:
     static constexpr UINT kListId = 101;
 
-protected:
+    static std::vector<Notification>& Received();
+    static std::vector<Notification> Of(UINT code);
+    // What the host does with LVN_GETDISPINFOW, when set.
+    static std::function<void(LVITEMW&)>& DisplayInfoAnswer();
+
     static void SetUpTestSuite();
+
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -62,10 +68,6 @@ protected:
     platform::SurfacePtr Paint();
     COLORREF Pixel(cairo_surface_t* surface, int x, int y) { return platform::SurfacePixel(surface, x, y); }
     void Save(const std::string& name);
-
-    static std::vector<Notification>& Received();
-    // What the host does with LVN_GETDISPINFOW, when set.
-    static std::function<void(LVITEMW&)>& DisplayInfoAnswer();
 
     HWND host_ = nullptr;
     std::unique_ptr<SECListCtrl> list_;

@@ -1,8 +1,8 @@
 // What a list control paints: the colours each state chooses, grid lines, the header band, labels
 // and images, checked on the pixels of the window.
 #include "ListFixture.h"
-
 #include "afx/imagelist.h"
+#include "support/ThemeBinding.h"
 #include "win/colors.h"
 #include "win/modules.h"
 
@@ -19,7 +19,8 @@ constexpr int kRow1 = 50;
 std::unique_ptr<CImageList> SolidImages(int size, COLORREF color) {
     auto images = std::make_unique<CImageList>();
     images->Create(size, size, ILC_COLOR32, 1, 1);
-    const std::uint32_t argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    const std::uint32_t argb =
+        0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
     std::vector<std::uint32_t> bits(static_cast<std::size_t>(size * size), argb);
     CBitmap bitmap;
     bitmap.CreateBitmap(size, size, 1, 32, bits.data());
@@ -52,9 +53,16 @@ int CountPixels(cairo_surface_t* surface, const RECT& rect, COLORREF color) {
 
 class ListPaint : public ListFixture {
 protected:
-    static void SetUpTestSuite() {
-        ListFixture::SetUpTestSuite();
+    // Classic drawing: the header's face is the button face, as the checks below expect.
+    void SetUp() override {
+        ListFixture::SetUp();
         platform::SetThemeEnabled(false);
+        ThemeBinding::UnloadThemeApi();
+    }
+    void TearDown() override {
+        ListFixture::TearDown();
+        platform::SetThemeEnabled(true);
+        ThemeBinding::UnloadThemeApi();
     }
 
     FixedHeightList& MakeTable(DWORD style = 0, DWORD exStyle = 0) {
@@ -90,7 +98,8 @@ TEST_F(ListPaint, EachStateChoosesItsColours) {
     const std::vector<StateCase> cases = {
         {"focus", 0, 0, true, true, highlight, window, GetSysColor(COLOR_HIGHLIGHTTEXT)},
         {"no focus", 0, 0, false, true, window, window, GetSysColor(COLOR_WINDOWTEXT)},
-        {"show selection always", LVS_SHOWSELALWAYS, 0, false, true, light, window, GetSysColor(COLOR_MENUTEXT)},
+        {"show selection always", LVS_SHOWSELALWAYS, 0, false, true, light, window,
+         GetSysColor(COLOR_MENUTEXT)},
         {"full-row selection", 0, ListStyleEx::kFullRowSelect, true, true, highlight, highlight,
          GetSysColor(COLOR_HIGHLIGHTTEXT)},
         {"disabled", LVS_SHOWSELALWAYS, 0, true, false, light, light, GetSysColor(COLOR_GRAYTEXT)},
@@ -210,7 +219,8 @@ TEST_F(ListPaint, LabelsWrapInTheirColumnOrStayOnOneLine) {
     Save("list_single_line");
     EXPECT_EQ(single.GetRowHeight(0), shortHeight);
     // The label stops at its cell: nothing of it spills into column 1.
-    EXPECT_EQ(InkOf(shot.get(), {100, 20, 200, 20 + shortHeight}, GetSysColor(COLOR_WINDOW)), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(InkOf(shot.get(), {100, 20, 200, 20 + shortHeight}, GetSysColor(COLOR_WINDOW)),
+              GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(ListPaint, IconViewPutsImagesAboveLabels) {

@@ -25,12 +25,13 @@ protected:
 };
 
 TEST_F(ListRows, FirstRowBecomesFocusedAndSelectedSilently) {
-    SECListCtrl& list = MakeReport(0);
+    SECListCtrl& list = MakeReport(0, 1);
     EXPECT_EQ(list.InsertItem(0, u"first"), 0);
     EXPECT_EQ(list.GetFocusItem(), 0);
     EXPECT_EQ(list.GetItemState(0, LVIS_FOCUSED | LVIS_SELECTED), LVIS_FOCUSED | LVIS_SELECTED);
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(list.InsertItem(1, u"second"), 1);
+    EXPECT_TRUE(Received().empty());
     EXPECT_EQ(list.GetSelectedCount(), 1);
 }
 
@@ -44,15 +45,17 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
     EXPECT_EQ(list.GetDropHilite(), 7);
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{0, 6, 8}));
 
+    Received().clear();
     ASSERT_TRUE(list.DeleteItems(1, 2));
     EXPECT_EQ(list.GetFocusItem(), 4);
     EXPECT_EQ(list.GetDropHilite(), 5);
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{0, 4, 6}));
-    ASSERT_EQ(Received().size(), 1u);
-    EXPECT_EQ(Received()[0].code, LVN_DELETEITEM);
-    EXPECT_EQ(Received()[0].row, 1);
-    EXPECT_EQ(Received()[0].from, ListWindow());
-    EXPECT_EQ(Received()[0].idFrom, kListId);
+    // One notification for the block; measuring the rows now in view asks for their cells.
+    const std::vector<Notification> deletions = Of(LVN_DELETEITEM);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0].row, 1);
+    EXPECT_EQ(deletions[0].from, ListWindow());
+    EXPECT_EQ(deletions[0].idFrom, kListId);
 
     // Deleting the block holding the focus row moves focus before the block.
     list.DeselectAllExcept(-1);
@@ -71,6 +74,7 @@ TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
         answer = u"owner " + std::u16string(1, static_cast<char16_t>(u'0' + item.iSubItem));
         item.pszText = answer.data();
     };
+    Received().clear();
     WCHAR buffer[32]{};
     EXPECT_EQ(list.GetItemText(0, 2, buffer, 32), 7);
     EXPECT_EQ(std::u16string(buffer), u"owner 2");
@@ -78,6 +82,10 @@ TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     EXPECT_EQ(Received()[0].code, LVN_GETDISPINFOW);
     EXPECT_EQ(Received()[0].item.iSubItem, 2);
     EXPECT_EQ(Received()[0].item.mask, LVIF_TEXT);
+    // A row text that was set is never asked for.
+    Received().clear();
+    EXPECT_EQ(list.GetItemText(0, 0, buffer, 32), 5);
+    EXPECT_TRUE(Received().empty());
 
     // Setting an owner-supplied cell without LVIF_DI_SETITEM stores nothing.
     list.SetItemText(0, 2, u"host");
@@ -186,7 +194,8 @@ TEST_F(ListRows, ListsOutsideReportViewGetOneHeaderlessColumn) {
     for (DWORD view : {LVS_ICON, LVS_SMALLICON, LVS_LIST}) {
         SECListCtrl& list = Make(view);
         EXPECT_EQ(list.GetColumnCount(), 1);
-        EXPECT_EQ(list.GetColumnWidth(0), 20);
+        // Made 20 pixels wide on creation, the single column is then fitted to the client.
+        EXPECT_EQ(list.GetColumnWidth(0), 300);
         EXPECT_FALSE(list.IsHeaderShown());
     }
     SECListCtrl& report = Make(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, LVS_EX_FULLROWSELECT << 20);
@@ -270,8 +279,9 @@ TEST_F(ListRows, ADestroyedNotifyWindowIsNotCalled) {
     list.SetNotifyWnd(CWnd::FromHandle(other));
     DestroyWindow(other);
     EXPECT_EQ(list.GetNotifyWnd(), nullptr);
+    Received().clear();
     EXPECT_TRUE(list.DeleteItems(0, 1));
-    EXPECT_TRUE(Received().empty());
+    EXPECT_TRUE(Of(LVN_DELETEITEM).empty());
     EXPECT_EQ(list.GetItemCount(), 2);
 }
 
