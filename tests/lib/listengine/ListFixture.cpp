@@ -100,7 +100,8 @@ platform::SurfacePtr ListFixture::Paint() {
 
 void ListFixture::Save(const std::string& name) {
     const char* dir = std::getenv("KARVO_BINARY_DIR");
-    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "test-screens";
+    const std::filesystem::path folder =
+        dir ? std::filesystem::path(dir) / "test-screens" : std::filesystem::temp_directory_path() / "karvo-test-screens";
     std::filesystem::create_directories(folder);
     platform::SaveWindowPng(ListWindow(), (folder / (name + ".png")).string());
 }
