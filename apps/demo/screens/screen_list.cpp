@@ -8,10 +8,12 @@
 namespace demo {
 
 extern const Screen kInputScreen;
+extern const Screen kListScreen;
 
 namespace {
-const std::array<const Screen*, 1> kScreens = {
+const std::array<const Screen*, 2> kScreens = {
     &kInputScreen,
+    &kListScreen,
 };
 } // namespace
 
