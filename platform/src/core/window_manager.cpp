@@ -432,8 +432,11 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!(w = Find(hwnd)) || w->destroying) return TRUE;
 
     if (w->style & WS_VISIBLE) {
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (w->style & WS_CHILD)
+            ShowWindow(hwnd, SW_HIDE);
+        else
+            SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (!(w = Find(hwnd)) || w->destroying) return TRUE;
     }
     if (state.capture && IsInside(state.capture, hwnd)) ReleaseCapture();

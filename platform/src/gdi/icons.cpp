@@ -208,14 +208,47 @@ cairo_surface_t* DrawSystemIcon(std::uintptr_t id) {
     return surface;
 }
 
+CursorShape ShapeOfCursorId(std::uintptr_t id) {
+    switch (id) {
+    case 32513:
+        return CursorShape::IBeam;
+    case 32514:
+        return CursorShape::Wait;
+    case 32515:
+        return CursorShape::Cross;
+    case 32516:
+        return CursorShape::UpArrow;
+    case 32642:
+        return CursorShape::SizeNWSE;
+    case 32643:
+        return CursorShape::SizeNESW;
+    case 32644:
+        return CursorShape::SizeWE;
+    case 32645:
+        return CursorShape::SizeNS;
+    case 32640:
+    case 32646:
+        return CursorShape::SizeAll;
+    case 32648:
+        return CursorShape::No;
+    case 32649:
+        return CursorShape::Hand;
+    case 32650:
+        return CursorShape::AppStarting;
+    case 32651:
+        return CursorShape::Help;
+    default:
+        return CursorShape::Arrow;
+    }
+}
+
 HICON SharedSystemIcon(std::uintptr_t id, bool cursor) {
     static std::map<std::pair<bool, std::uintptr_t>, HICON> cache;
     HICON& handle = cache[{cursor, id}];
     if (Icons().Get(handle)) return handle;
     const bool knownCursor = (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651);
     if (cursor ? !knownCursor : (id < 32512 || id > 32518)) return nullptr;
-    const CursorShape shape =
-        cursor ? platform::CursorShapeFromId(static_cast<UINT>(id)) : CursorShape::Arrow;
+    const CursorShape shape = cursor ? ShapeOfCursorId(id) : CursorShape::Arrow;
     POINT hotspot;
     cairo_surface_t* image = cursor ? DrawCursor(shape, hotspot) : DrawSystemIcon(id);
     handle = AddIcon(image, !cursor, cursor ? hotspot : POINT{});
@@ -323,7 +356,8 @@ HICON CopyIcon(HICON handle) {
     if (!icon) return nullptr;
     HICON copy = AddIcon(ToArgb(icon->image), icon->isIcon, icon->hotspot);
     // A copy of a system cursor still shows the system shape.
-    if (!icon->isIcon && icon->shared) platform::internal::RegisterSystemCursor(copy, platform::internal::CursorShapeOf(handle));
+    if (!icon->isIcon && icon->shared)
+        platform::internal::RegisterSystemCursor(copy, platform::internal::CursorShapeOf(handle));
     return copy;
 }
 
