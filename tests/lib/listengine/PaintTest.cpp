@@ -116,7 +116,7 @@ TEST_F(ListPaint, EachStateChoosesItsColours) {
         // Unselected rows keep the normal colours, except that a disabled list is all light.
         EXPECT_EQ(Pixel(shot.get(), 4, kRow1), state.enabled ? window : light);
         EXPECT_EQ(Pixel(shot.get(), 120, 100), state.enabled ? window : light);
-        SetFocus(Host());
+        SetFocus(ParentHandle());
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(ListPaint, HeaderCutsLongTitlesWithAnEllipsisAndDrawsImagesInWideItems) {
     list.InsertColumn(2, u"", 0, 20, 0, 0);
     list.GetColumnRecord(0)->image = 0;
     platform::SurfacePtr shot = Paint();
-    Save("list_header");
+    Screenshot(ListWindow(), "list_header");
     // The image of column 0 sits at the left of its text area, one pixel below the top.
     EXPECT_EQ(Pixel(shot.get(), 6 + 8, 1 + 8), RGB(255, 0, 0));
     // Column 2 is only 20 pixels wide: no image.
@@ -193,7 +193,7 @@ TEST_F(ListPaint, RowImagesShowInPlainLists) {
     list.SetItem(1, 0, LVIF_IMAGE, nullptr, 0, 0, 0, 0);
     list.UpdateScrollState();
     platform::SurfacePtr shot = Paint();
-    Save("list_images");
+    Screenshot(ListWindow(), "list_images");
     EXPECT_EQ(Pixel(shot.get(), 2 + 8, 40 + 2 + 8), RGB(0, 0, 255));
     // Row 2's image index 0 too (rows start with image 0).
     EXPECT_EQ(Pixel(shot.get(), 10, 70), RGB(0, 0, 255));
@@ -208,7 +208,7 @@ TEST_F(ListPaint, LabelsWrapInTheirColumnOrStayOnOneLine) {
     Paint();
     const int wrappedHeight = wrapped.GetRowHeight(0);
     const int shortHeight = wrapped.GetRowHeight(1);
-    Save("list_wrapped");
+    Screenshot(ListWindow(), "list_wrapped");
     EXPECT_GE(wrappedHeight, 3 * shortHeight);
 
     SECListCtrl& single = Make(LVS_REPORT | LVS_NOLABELWRAP, 0, RECT{0, 0, 240, 200});
@@ -216,7 +216,7 @@ TEST_F(ListPaint, LabelsWrapInTheirColumnOrStayOnOneLine) {
     single.AppendColumn(u"Other", 0, 100);
     single.InsertItem(0, text.c_str());
     platform::SurfacePtr shot = Paint();
-    Save("list_single_line");
+    Screenshot(ListWindow(), "list_single_line");
     EXPECT_EQ(single.GetRowHeight(0), shortHeight);
     // The label stops at its cell: nothing of it spills into column 1.
     EXPECT_EQ(InkOf(shot.get(), {100, 20, 200, 20 + shortHeight}, GetSysColor(COLOR_WINDOW)),
@@ -232,7 +232,7 @@ TEST_F(ListPaint, IconViewPutsImagesAboveLabels) {
     list.InsertItem(1, u"Second", 0);
     list.RecalcLayout();
     platform::SurfacePtr shot = Paint();
-    Save("list_icons");
+    Screenshot(ListWindow(), "list_icons");
     // Two cells side by side, each with its image above its label.
     EXPECT_GT(CountPixels(shot.get(), {0, 0, 80, 40}, RGB(0, 128, 0)), 200);
     EXPECT_GT(CountPixels(shot.get(), {80, 0, 160, 40}, RGB(0, 128, 0)), 200);

@@ -45,7 +45,7 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
     EXPECT_EQ(list.GetDropHilite(), 7);
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{0, 6, 8}));
 
-    Received().clear();
+    ClearReceived();
     ASSERT_TRUE(list.DeleteItems(1, 2));
     EXPECT_EQ(list.GetFocusItem(), 4);
     EXPECT_EQ(list.GetDropHilite(), 5);
@@ -69,12 +69,12 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
 
 TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     SECListCtrl& list = MakeReport(1, 3);
-    DisplayInfoAnswer() = [](LVITEMW& item) {
+    AnswerDisplayInfo(list, [](LVITEMW& item) {
         static std::u16string answer;
         answer = u"owner " + std::u16string(1, static_cast<char16_t>(u'0' + item.iSubItem));
         item.pszText = answer.data();
-    };
-    Received().clear();
+    });
+    ClearReceived();
     WCHAR buffer[32]{};
     EXPECT_EQ(list.GetItemText(0, 2, buffer, 32), 7);
     EXPECT_EQ(std::u16string(buffer), u"owner 2");
@@ -83,7 +83,7 @@ TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     EXPECT_EQ(Received()[0].item.iSubItem, 2);
     EXPECT_EQ(Received()[0].item.mask, LVIF_TEXT);
     // A row text that was set is never asked for.
-    Received().clear();
+    ClearReceived();
     EXPECT_EQ(list.GetItemText(0, 0, buffer, 32), 5);
     EXPECT_TRUE(Received().empty());
 
@@ -274,12 +274,10 @@ TEST_F(ListRows, BadInputFailsAndChangesNothing) {
 
 TEST_F(ListRows, ADestroyedNotifyWindowIsNotCalled) {
     SECListCtrl& list = MakeReport(3);
-    HWND other = CreateWindowExW(0, u"KarvoListTestHost", u"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 nullptr, nullptr);
-    list.SetNotifyWnd(CWnd::FromHandle(other));
-    DestroyWindow(other);
+    HWND owner = AnswerDisplayInfo(list, nullptr);
+    DestroyWindow(owner);
     EXPECT_EQ(list.GetNotifyWnd(), nullptr);
-    Received().clear();
+    ClearReceived();
     EXPECT_TRUE(list.DeleteItems(0, 1));
     EXPECT_TRUE(Of(LVN_DELETEITEM).empty());
     EXPECT_EQ(list.GetItemCount(), 2);
