@@ -1,6 +1,7 @@
 // The objects behind HICON/HCURSOR handles.
 #pragma once
 
+#include "internal/cursor_shape.h"
 #include "internal/handle_kinds.h"
 #include "internal/handle_table.h"
 
@@ -13,6 +14,7 @@ struct Icon {
     POINT hotspot;
     bool isIcon = true;
     bool shared = false; // system icons and cursors ignore DestroyIcon
+    internal::CursorShape shape = internal::CursorShape::Custom;
     ~Icon() {
         if (image) cairo_surface_destroy(image);
     }

@@ -3,8 +3,7 @@
 #include "gdi/icon.h"
 #include "gdi/image_paint.h"
 #include "gdi/text_encoding.h"
-#include "internal/cursor_image.h"
-#include "internal/cursor_registry.h"
+#include "internal/cursor_shape.h"
 #include "win/colors.h"
 #include "win/draw.h"
 
@@ -57,7 +56,7 @@ cairo_surface_t* ToArgb(cairo_surface_t* source) {
     return copy;
 }
 
-using platform::CursorShape;
+using internal::CursorShape;
 
 void Outline(cairo_t* cr) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -127,14 +126,12 @@ cairo_surface_t* DrawCursor(CursorShape shape, POINT& hotspot) {
         Outline(cr);
         break;
     case CursorShape::Wait:
-    case CursorShape::AppStarting:
         cairo_arc(cr, 16, 16, 9, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, 0.1, 0.45, 0.85);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         break;
     case CursorShape::Cross:
-    case CursorShape::SizeAll:
         cairo_rectangle(cr, 15, 5, 2, 22);
         cairo_rectangle(cr, 5, 15, 22, 2);
         Outline(cr);
@@ -213,30 +210,23 @@ CursorShape ShapeOfCursorId(std::uintptr_t id) {
     case 32513:
         return CursorShape::IBeam;
     case 32514:
+    case 32650:
         return CursorShape::Wait;
     case 32515:
-        return CursorShape::Cross;
-    case 32516:
-        return CursorShape::UpArrow;
-    case 32642:
-        return CursorShape::SizeNWSE;
-    case 32643:
-        return CursorShape::SizeNESW;
-    case 32644:
-        return CursorShape::SizeWE;
-    case 32645:
-        return CursorShape::SizeNS;
     case 32640:
     case 32646:
-        return CursorShape::SizeAll;
+        return CursorShape::Cross;
+    case 32642:
+    case 32644:
+        return CursorShape::SizeWE;
+    case 32516:
+    case 32643:
+    case 32645:
+        return CursorShape::SizeNS;
     case 32648:
         return CursorShape::No;
     case 32649:
         return CursorShape::Hand;
-    case 32650:
-        return CursorShape::AppStarting;
-    case 32651:
-        return CursorShape::Help;
     default:
         return CursorShape::Arrow;
     }
@@ -254,7 +244,7 @@ HICON SharedSystemIcon(std::uintptr_t id, bool cursor) {
     handle = AddIcon(image, !cursor, cursor ? hotspot : POINT{});
     Icon* icon = Icons().Get(handle);
     icon->shared = true;
-    if (cursor) internal::RegisterSystemCursor(handle, shape);
+    icon->shape = shape;
     return handle;
 }
 
@@ -291,6 +281,11 @@ cairo_surface_t* DecodePng(const void* data, std::size_t size) {
 } // namespace platform::gdi
 
 namespace platform::internal {
+
+CursorShape CursorShapeOf(HCURSOR cursor) {
+    gdi::Icon* icon = gdi::Icons().Get(cursor);
+    return icon ? icon->shape : CursorShape::Arrow;
+}
 
 cairo_surface_t* CursorImageOf(HCURSOR cursor, POINT* hotspot) {
     gdi::Icon* icon = gdi::Icons().Get(cursor);
@@ -356,8 +351,7 @@ HICON CopyIcon(HICON handle) {
     if (!icon) return nullptr;
     HICON copy = AddIcon(ToArgb(icon->image), icon->isIcon, icon->hotspot);
     // A copy of a system cursor still shows the system shape.
-    if (!icon->isIcon && icon->shared)
-        platform::internal::RegisterSystemCursor(copy, platform::internal::CursorShapeOf(handle));
+    if (Icon* made = Icons().Get(copy)) made->shape = icon->shape;
     return copy;
 }
 
