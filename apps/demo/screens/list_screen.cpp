@@ -62,7 +62,8 @@ void AddSortArrow(CImageList& images) {
 HWND CreateListScreen(HWND frame, const RECT& area, const ScreenContext&) {
     auto* list = new DemoList;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOLABELWRAP | LVS_SHOWSELALWAYS;
-    const DWORD exStyle = ListStyleEx::kHorzGridLines | ListStyleEx::kVertGridLines | ListStyleEx::kFullRowSelect;
+    const DWORD exStyle =
+        ListStyleEx::kHorzGridLines | ListStyleEx::kVertGridLines | ListStyleEx::kFullRowSelect;
     if (!list->CreateListWindow(style, exStyle, area, CWnd::FromHandle(frame), kListId)) {
         delete list;
         return nullptr;
@@ -85,19 +86,22 @@ HWND CreateListScreen(HWND frame, const RECT& area, const ScreenContext&) {
 
     static constexpr std::array<const char16_t*, 4> kKinds = {u"Text document", u"Spreadsheet", u"Drawing",
                                                               u"Presentation"};
-    static constexpr std::array<const char16_t*, 5> kOwners = {u"Ada", u"Grace", u"Edsger", u"Barbara", u"Niklaus"};
+    static constexpr std::array<const char16_t*, 5> kOwners = {u"Ada", u"Grace", u"Edsger", u"Barbara",
+                                                               u"Niklaus"};
     std::u16string text;
     for (int row = 0; row < kRows; ++row) {
         const int kind = (row * 7 + row / 13) % 4;
         text = u"Document " + Number(row + 1);
         list->InsertItem(row, text.c_str(), kind);
-        list->SetItem(row, 1, LVIF_TEXT | LVIF_DI_SETITEM, kKinds[static_cast<std::size_t>(kind)], 0, 0, 0, 0);
+        list->SetItem(row, 1, LVIF_TEXT | LVIF_DI_SETITEM, kKinds[static_cast<std::size_t>(kind)], 0, 0, 0,
+                      0);
         text = Number(1 + (row * 2654435761u) % 9000) + u" KB";
         list->SetItem(row, 2, LVIF_TEXT | LVIF_DI_SETITEM, text.c_str(), 0, 0, 0, 0);
-        text = u"2026-" + Number(10 + row % 3) + u"-" + Number(10 + row % 19) + u" " + Number(10 + row % 13) + u":" +
-               Number(10 + row % 50);
+        text = u"2026-" + Number(10 + row % 3) + u"-" + Number(10 + row % 19) + u" " + Number(10 + row % 13) +
+               u":" + Number(10 + row % 50);
         list->SetItem(row, 3, LVIF_TEXT | LVIF_DI_SETITEM, text.c_str(), 0, 0, 0, 0);
-        list->SetItem(row, 4, LVIF_TEXT | LVIF_DI_SETITEM, kOwners[static_cast<std::size_t>(row % 5)], 0, 0, 0, 0);
+        list->SetItem(row, 4, LVIF_TEXT | LVIF_DI_SETITEM, kOwners[static_cast<std::size_t>(row % 5)], 0, 0,
+                      0, 0);
     }
     list->SetFocusItem(1204, TRUE);
     list->SelectRange(1206, 1208, TRUE);

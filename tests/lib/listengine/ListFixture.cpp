@@ -29,7 +29,8 @@ void ListFixture::SetUp() {
     // The window manager registers the platform's control classes on first use once it asks the
     // controls for them; until then the scroll-bar class is registered here.
     WNDCLASSW scrollBar{};
-    if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar)) platform::internal::RegisterSystemClass(u"SCROLLBAR");
+    if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar))
+        platform::internal::RegisterSystemClass(u"SCROLLBAR");
     Parent().KeepPayloadOf<NMLVDISPINFOW>();
 }
 
@@ -40,7 +41,7 @@ void ListFixture::TearDown() {
     PlatformTest::TearDown();
 }
 
-std::vector<Notification> ListFixture::Received() const {
+std::vector<Notification> ListFixture::Received() {
     std::vector<Notification> received;
     for (const karvo::test::RecordedNotify& recorded : Parent().Notifications()) {
         Notification note;
@@ -58,7 +59,7 @@ std::vector<Notification> ListFixture::Received() const {
     return received;
 }
 
-std::vector<Notification> ListFixture::Of(UINT code) const {
+std::vector<Notification> ListFixture::Of(UINT code) {
     std::vector<Notification> matching;
     for (const Notification& note : Received())
         if (note.code == code) matching.push_back(note);
@@ -73,7 +74,8 @@ HWND ListFixture::AnswerDisplayInfo(SECListCtrl& list, std::function<void(LVITEM
         wc.lpszClassName = kOwnerClass;
         RegisterClassW(&wc);
     }
-    owner_ = CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    owner_ =
+        CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     OwnerAnswer() = std::move(answer);
     list.SetNotifyWnd(CWnd::FromHandle(owner_));
     return owner_;

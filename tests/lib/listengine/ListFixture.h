@@ -40,20 +40,21 @@ protected:
     void TearDown() override;
 
     // Creates the list as a child of the test parent at `rect`.
-    template <class List = SECListCtrl> List& Make(DWORD style, DWORD exStyle = 0, RECT rect = {0, 0, 300, 200}) {
+    template <class List = SECListCtrl>
+    List& Make(DWORD style, DWORD exStyle = 0, RECT rect = {0, 0, 300, 200}) {
         list_.reset();
         auto list = std::make_unique<List>();
         List& ref = *list;
-        EXPECT_TRUE(
-            ref.CreateListWindow(WS_CHILD | WS_VISIBLE | style, exStyle, rect, CWnd::FromHandle(ParentHandle()), kListId));
+        EXPECT_TRUE(ref.CreateListWindow(WS_CHILD | WS_VISIBLE | style, exStyle, rect,
+                                         CWnd::FromHandle(ParentHandle()), kListId));
         list_ = std::move(list);
         return ref;
     }
 
     HWND ListWindow() const { return list_ ? list_->GetSafeHwnd() : nullptr; }
     // Notifications the test parent received, oldest first, and those of one code.
-    std::vector<Notification> Received() const;
-    std::vector<Notification> Of(UINT code) const;
+    std::vector<Notification> Received();
+    std::vector<Notification> Of(UINT code);
     void ClearReceived() { Parent().Clear(); }
     // Makes an owner window that answers LVN_GETDISPINFOW with `answer` the list's notify window.
     HWND AnswerDisplayInfo(SECListCtrl& list, std::function<void(LVITEMW&)> answer);
