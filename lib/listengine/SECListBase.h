@@ -195,6 +195,9 @@ public:
     virtual void ApplyColumnResize(int column, int delta);
     // The rectangle rows are laid out in (the view variant prints into its page).
     virtual void GetListClientRect(RECT& rect) const;
+    // The context text is measured with outside a paint pass; the engine makes (and `owned` keeps)
+    // a client context, the view variant hands out its printer context while printing.
+    virtual CDC* GetMeasureDC(std::unique_ptr<CDC>& owned);
     int GetHorizontalOffset() const { return m_hOffset; }
     BOOL IsScrollBarShown(int bar) const;
 

@@ -28,6 +28,11 @@ template <class TBase> void SECListBase<TBase>::GetListClientRect(RECT& rect) co
     if (HWND hwnd = ListHwnd()) GetClientRect(hwnd, &rect);
 }
 
+template <class TBase> CDC* SECListBase<TBase>::GetMeasureDC(std::unique_ptr<CDC>& owned) {
+    owned = std::make_unique<ScopedMeasureDC>(ListHwnd());
+    return owned.get();
+}
+
 template <class TBase> void SECListBase<TBase>::GetInnerRect(RECT& rect) const {
     if (!ListHwnd()) return;
     GetListClientRect(rect);
@@ -96,8 +101,8 @@ template <class TBase> void SECListBase<TBase>::MeasureRow(int row, SECListPaint
     if (ctx) {
         MeasureRowCells(row, ctx);
     } else {
-        ScopedMeasureDC measureDC(ListHwnd());
-        std::unique_ptr<SECListPaintContext> own = CreatePaintContext(measureDC.Dc());
+        std::unique_ptr<CDC> ownedDC;
+        std::unique_ptr<SECListPaintContext> own = CreatePaintContext(GetMeasureDC(ownedDC));
         if (!own) return;
         own->viewType = static_cast<UINT>(ViewType());
         MeasureRowCells(row, own.get());
@@ -435,4 +440,4 @@ template <class TBase> int SECListBase<TBase>::GetColumnRight(int column) const 
     return GetColumnLeft(column) + (record ? record->width : 0);
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

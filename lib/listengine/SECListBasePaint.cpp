@@ -520,4 +520,4 @@ template <class TBase> void SECListBase<TBase>::DrawVertGridLines(HDC hdc, int r
     }
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

@@ -290,4 +290,4 @@ template <class TBase> HWND SECListBase<TBase>::CaptureMouse(BOOL capture) {
     return SetCapture(ListHwnd());
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

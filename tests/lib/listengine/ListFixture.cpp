@@ -31,7 +31,9 @@ void ListFixture::SetUp() {
     WNDCLASSW scrollBar{};
     if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar))
         platform::internal::RegisterSystemClass(u"SCROLLBAR");
-    Parent().KeepPayloadOf<NMLVDISPINFOW>();
+    // The parent copies this many bytes of every record: no more than the smallest one the list
+    // sends. That covers the item's mask, row and sub-item of display-info requests.
+    Parent().KeepPayloadOf<NMLISTVIEW>();
 }
 
 void ListFixture::TearDown() {
