@@ -1,5 +1,6 @@
 // CWnd: binding window objects to handles, the framework window procedure, message-map dispatch
 // with reflection, modal loops and the wrappers around the window API.
+#include "afx/gdiobj.h"
 #include "afx/wnd.h"
 #include "core/creation_hook.h"
 #include "win/draw.h"
@@ -400,6 +401,10 @@ void CWnd::MapWindowPoints(CWnd* to, LPRECT rect) const {
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
     return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, cx, cy, flags);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT rect, CRgn* region, UINT flags) {
+    return ::RedrawWindow(m_hWnd, rect, region ? static_cast<HRGN>(*region) : nullptr, flags);
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) const {

@@ -3,7 +3,7 @@
 #include "platform/input.h"
 
 #include "core/window_manager.h"
-#include "internal/cursor_shape.h"
+#include "internal/cursor_registry.h"
 #include "platform/clock.h"
 #include "win/keys.h"
 
@@ -269,29 +269,9 @@ void Convert(const InputEvent& e) {
     }
 }
 
-platform::CursorShape SystemShapeOf(HCURSOR cursor) {
-    using Drawn = platform::internal::CursorShape;
-    switch (platform::internal::CursorShapeOf(cursor)) {
-    case Drawn::Hand:
-        return platform::CursorShape::Hand;
-    case Drawn::SizeWE:
-        return platform::CursorShape::SizeWE;
-    case Drawn::SizeNS:
-        return platform::CursorShape::SizeNS;
-    case Drawn::IBeam:
-        return platform::CursorShape::IBeam;
-    case Drawn::Wait:
-        return platform::CursorShape::Wait;
-    case Drawn::Cross:
-        return platform::CursorShape::Cross;
-    case Drawn::No:
-        return platform::CursorShape::No;
-    // Cursors drawn from pictures show as the arrow: backends offer system shapes only.
-    case Drawn::Arrow:
-    case Drawn::Custom:
-        return platform::CursorShape::Arrow;
-    }
-    return platform::CursorShape::Arrow;
+std::unordered_map<HCURSOR, platform::CursorShape>& CursorShapes() {
+    static std::unordered_map<HCURSOR, platform::CursorShape> shapes;
+    return shapes;
 }
 
 // US keyboard layout: the character of a key, unshifted and shifted.
@@ -407,6 +387,19 @@ void ForgetWindowInput(HWND hwnd) {
 }
 
 } // namespace platform::core
+
+namespace platform::internal {
+
+void RegisterSystemCursor(HCURSOR cursor, CursorShape shape) {
+    if (cursor) CursorShapes()[cursor] = shape;
+}
+
+CursorShape CursorShapeOf(HCURSOR cursor) {
+    const auto it = CursorShapes().find(cursor);
+    return it == CursorShapes().end() ? CursorShape::Arrow : it->second;
+}
+
+} // namespace platform::internal
 
 namespace platform {
 
@@ -606,7 +599,8 @@ HCURSOR SetCursor(HCURSOR cursor) {
     WindowManager& state = State();
     const HCURSOR previous = state.cursor;
     state.cursor = cursor;
-    platform::GetBackend().SetCursorShape(cursor ? SystemShapeOf(cursor) : platform::CursorShape::Hidden);
+    platform::GetBackend().SetCursorShape(cursor ? platform::internal::CursorShapeOf(cursor)
+                                                 : platform::CursorShape::Hidden);
     return previous;
 }
 

@@ -2,6 +2,7 @@
 // RedrawWindow, backing surfaces of top-level windows and their presentation.
 #include "core/window_manager.h"
 #include "internal/window_surface.h"
+#include "win/gdi.h"
 
 #include <algorithm>
 
@@ -258,10 +259,16 @@ void NotifySurfaceDamaged(HWND hwnd, const RECT& surfaceRect) {
 
 } // namespace platform::internal
 
-BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (!hwnd) hwnd = GetDesktopWindow();
     Window* w = Find(hwnd);
     if (!w) return FALSE;
+    // A region stands for its bounding box: repainting a little more than asked is harmless.
+    RECT regionBox;
+    if (!rect && region) {
+        if (GetRgnBox(region, &regionBox) == 0) return FALSE;
+        rect = &regionBox;
+    }
     if (w->isDesktop) flags |= RDW_ALLCHILDREN;
     DispatchScope scope;
     if (flags & (RDW_INVALIDATE | RDW_VALIDATE)) InvalidateWindow(*w, rect, flags);

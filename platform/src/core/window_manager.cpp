@@ -3,6 +3,7 @@
 
 #include "core/creation_hook.h"
 #include "core/frame_metrics.h"
+#include "internal/system_classes.h"
 #include "win/strings.h"
 
 #include <algorithm>
@@ -114,10 +115,17 @@ void ApplyWindowRect(Window& w, const RECT& rect) {
 
 namespace {
 
-std::shared_ptr<WindowClass> FindClass(LPCWSTR name) {
+std::shared_ptr<WindowClass> FindRegisteredClass(LPCWSTR name) {
     if (!name) return nullptr;
     for (const auto& c : State().classes)
         if (_wcsicmp(c->name.c_str(), name) == 0) return c;
+    return nullptr;
+}
+
+// The platform's own control classes register themselves when first asked for.
+std::shared_ptr<WindowClass> FindClass(LPCWSTR name) {
+    if (auto found = FindRegisteredClass(name)) return found;
+    if (name && platform::internal::RegisterSystemClass(name)) return FindRegisteredClass(name);
     return nullptr;
 }
 
@@ -206,7 +214,7 @@ using platform::TopLevelWindow;
 ATOM RegisterClassW(const WNDCLASSW* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpszClassName[0] || !wc->lpfnWndProc) return 0;
     if (wc->cbWndExtra < 0 || wc->cbClsExtra < 0) return 0;
-    if (FindClass(wc->lpszClassName)) return 0;
+    if (FindRegisteredClass(wc->lpszClassName)) return 0;
     auto c = std::make_shared<WindowClass>();
     c->name = wc->lpszClassName;
     c->style = wc->style;

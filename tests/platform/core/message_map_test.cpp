@@ -1,8 +1,10 @@
 // Message maps: dispatch by message, chaining to the base class's map, commands, notifications
 // and their reflection to the child that sent them; run-time classes.
+#include "afx/dc.h"
 #include "afx/exceptions.h"
 #include "afx/wnd.h"
 #include "support/platform_test.h"
+#include "win/gdi.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +126,31 @@ ON_NOTIFY_REFLECT(kNotifyCode, OnReflectedNotify)
 ON_CONTROL_REFLECT_EX(kCommandCode, OnReflectedCommand)
 END_MESSAGE_MAP()
 
+// A control that paints its own background and chooses its colours when its parent asks.
+class ColouredChild : public CWnd {
+public:
+    HDC erasedWith = nullptr;
+    UINT askedKind = 0;
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    ~ColouredChild() override { DeleteObject(brush); }
+
+protected:
+    afx_msg BOOL OnEraseBkgnd(CDC* dc) {
+        erasedWith = dc ? dc->GetSafeHdc() : nullptr;
+        return TRUE;
+    }
+    afx_msg HBRUSH CtlColor(CDC*, UINT kind) {
+        askedKind = kind;
+        return brush;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ColouredChild, CWnd)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
 class MessageMapTest : public PlatformTest {
 protected:
     void SetUp() override {
@@ -177,6 +204,20 @@ TEST_F(MessageMapTest, ReflectionLetsTheChildHandleItsOwnNotifications) {
     child.Command(kCommandCode);
     EXPECT_THAT(window.calls, ElementsAre("parent-command"));
     EXPECT_THAT(child.calls, ElementsAre("reflected-notify", "reflected-command", "reflected-command"));
+}
+
+TEST_F(MessageMapTest, DeviceContextHandlersGetFrameworkObjects) {
+    ColouredChild child;
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 10, 10), &window, 24));
+    const HDC dc = GetDC(child.m_hWnd);
+    EXPECT_EQ(child.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)), TRUE);
+    EXPECT_EQ(child.erasedWith, dc);
+    // The parent's WM_CTLCOLORSTATIC is answered by the control that it is about.
+    const LRESULT brush = window.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                             reinterpret_cast<LPARAM>(child.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), child.brush);
+    EXPECT_EQ(child.askedKind, WM_CTLCOLORSTATIC - WM_CTLCOLORMSGBOX);
+    ReleaseDC(child.m_hWnd, dc);
 }
 
 TEST_F(MessageMapTest, RunTimeClassesKnowTheirLineage) {
