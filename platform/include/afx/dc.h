@@ -9,10 +9,12 @@
 
 #include <string>
 
-class CDC {
+class CDC : public CObject {
+    DECLARE_DYNAMIC(CDC)
+
 public:
     CDC() = default;
-    virtual ~CDC();
+    ~CDC() override;
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -173,7 +175,10 @@ public:
 };
 
 // The window's client area, released on destruction. `W` is any window class with GetSafeHwnd().
+// A window without pixels yet (not shown) gets a screen-compatible context, so measuring works.
 class CClientDC : public CDC {
+    DECLARE_DYNAMIC(CClientDC)
+
 public:
     explicit CClientDC(HWND hwnd);
     template <class W> explicit CClientDC(W* wnd) : CClientDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
@@ -183,6 +188,8 @@ public:
 
 // The whole window, frame included.
 class CWindowDC : public CDC {
+    DECLARE_DYNAMIC(CWindowDC)
+
 public:
     explicit CWindowDC(HWND hwnd);
     template <class W> explicit CWindowDC(W* wnd) : CWindowDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
@@ -192,6 +199,8 @@ public:
 
 // BeginPaint/EndPaint around the object's life.
 class CPaintDC : public CDC {
+    DECLARE_DYNAMIC(CPaintDC)
+
 public:
     explicit CPaintDC(HWND hwnd);
     template <class W> explicit CPaintDC(W* wnd) : CPaintDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}

@@ -1,14 +1,17 @@
 // Framework wrappers of GDI objects: each owns its handle and deletes it when destroyed.
 #pragma once
 
+#include "afx/object.h"
 #include "win/gdi.h"
 
 class CDC;
 
-class CGdiObject {
+class CGdiObject : public CObject {
+    DECLARE_DYNAMIC(CGdiObject)
+
 public:
     CGdiObject() = default;
-    virtual ~CGdiObject();
+    ~CGdiObject() override;
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
 
@@ -29,8 +32,11 @@ public:
 };
 
 class CPen : public CGdiObject {
+    DECLARE_DYNAMIC(CPen)
+
 public:
     CPen() = default;
+    // Throws the resource exception when the pen cannot be made.
     CPen(int style, int width, COLORREF color);
     BOOL CreatePen(int style, int width, COLORREF color);
     BOOL CreatePenIndirect(const LOGPEN* pen);
@@ -40,8 +46,11 @@ public:
 };
 
 class CBrush : public CGdiObject {
+    DECLARE_DYNAMIC(CBrush)
+
 public:
     CBrush() = default;
+    // Throws the resource exception when the brush cannot be made.
     explicit CBrush(COLORREF color);
     BOOL CreateSolidBrush(COLORREF color);
     BOOL CreateBrushIndirect(const LOGBRUSH* brush);
@@ -53,6 +62,8 @@ public:
 };
 
 class CFont : public CGdiObject {
+    DECLARE_DYNAMIC(CFont)
+
 public:
     BOOL CreateFontIndirect(const LOGFONTW* font);
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
@@ -67,6 +78,8 @@ public:
 };
 
 class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+
 public:
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
@@ -76,6 +89,8 @@ public:
 };
 
 class CRgn : public CGdiObject {
+    DECLARE_DYNAMIC(CRgn)
+
 public:
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const RECT* rect);

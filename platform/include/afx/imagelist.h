@@ -4,10 +4,12 @@
 #include "afx/dc.h"
 #include "win/commctrl.h"
 
-class CImageList {
+class CImageList : public CObject {
+    DECLARE_DYNAMIC(CImageList)
+
 public:
     CImageList() = default;
-    virtual ~CImageList();
+    ~CImageList() override;
     CImageList(const CImageList&) = delete;
     CImageList& operator=(const CImageList&) = delete;
 

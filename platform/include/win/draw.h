@@ -152,8 +152,10 @@ inline const LPCWSTR IDC_APPSTARTING = MAKEINTRESOURCEW(32650);
 inline const LPCWSTR IDC_HELP = MAKEINTRESOURCEW(32651);
 
 // With a null instance: the system icons and cursors above. With a module instance: resource
-// lookup through platform::SetIconResourceResolver.
+// lookup through platform::SetImageResourceResolver.
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
+// A bitmap resource of a module (through platform::SetImageResourceResolver); null when missing.
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HICON CopyIcon(HICON icon);
 BOOL DestroyIcon(HICON icon);
@@ -171,10 +173,12 @@ HBITMAP LoadBitmapFromFile(LPCWSTR path);
 HICON CreateIconFromPng(const void* data, std::size_t size);
 HCURSOR CreateCursorFromPng(const void* data, std::size_t size, int hotspotX, int hotspotY);
 
-// LoadIconW/LoadCursorW with a module instance ask this resolver (installed by the resource
-// loader) for the PNG data of the named icon; returning false means not found.
-using IconResourceResolver = bool (*)(HINSTANCE instance, LPCWSTR name, const void** data, std::size_t* size);
-void SetIconResourceResolver(IconResourceResolver resolver);
+// LoadIconW, LoadCursorW and LoadBitmapW with a module instance ask this resolver (installed by the
+// resource loader) for the PNG data of the named resource; returning false means not found.
+enum class ImageResourceType { Icon, Cursor, Bitmap };
+using ImageResourceResolver = bool (*)(HINSTANCE instance, LPCWSTR name, ImageResourceType type,
+                                       const void** data, std::size_t* size);
+void SetImageResourceResolver(ImageResourceResolver resolver);
 
 // Writes a bitmap as a PNG file (for screenshots and tests).
 BOOL SaveBitmapToPng(HBITMAP bitmap, LPCWSTR path);

@@ -284,8 +284,8 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                   DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
-// 32 bits per pixel only: rows of B, G, R, A bytes (alpha ignored unless `planes`/`bitsPerPixel`
-// is 1/32 and the data has non-opaque alpha); `bits` may be null for a black bitmap.
+// 32 bits per pixel only (one plane): rows of blue, green, red, alpha bytes, top row first; null
+// `bits` makes an opaque black bitmap.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, SIZE* size);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);

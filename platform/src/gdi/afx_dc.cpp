@@ -24,6 +24,11 @@ HDC ToHdc(const CDC* dc) {
 
 } // namespace
 
+IMPLEMENT_DYNAMIC(CDC, CObject)
+IMPLEMENT_DYNAMIC(CClientDC, CDC)
+IMPLEMENT_DYNAMIC(CWindowDC, CDC)
+IMPLEMENT_DYNAMIC(CPaintDC, CDC)
+
 CDC::~CDC() {
     if (m_hDC) ::DeleteDC(Detach());
 }
@@ -485,18 +490,33 @@ int CDC::AbortDoc() {
     return ::AbortDoc(m_hDC);
 }
 
+namespace {
+// A window DC, or for a window without pixels a screen-compatible memory DC (window handle cleared).
+HDC WindowOrScreenDc(HWND& hwnd, HDC hdc) {
+    if (hdc) return hdc;
+    hwnd = nullptr;
+    return ::CreateCompatibleDC(nullptr);
+}
+void ReleaseWindowOrScreenDc(HWND hwnd, HDC hdc) {
+    if (hwnd)
+        ::ReleaseDC(hwnd, hdc);
+    else
+        ::DeleteDC(hdc);
+}
+} // namespace
+
 CClientDC::CClientDC(HWND hwnd) : m_hWnd(hwnd) {
-    Attach(::GetDC(hwnd));
+    Attach(WindowOrScreenDc(m_hWnd, ::GetDC(hwnd)));
 }
 CClientDC::~CClientDC() {
-    if (m_hDC) ::ReleaseDC(m_hWnd, Detach());
+    if (m_hDC) ReleaseWindowOrScreenDc(m_hWnd, Detach());
 }
 
 CWindowDC::CWindowDC(HWND hwnd) : m_hWnd(hwnd) {
-    Attach(::GetWindowDC(hwnd));
+    Attach(WindowOrScreenDc(m_hWnd, ::GetWindowDC(hwnd)));
 }
 CWindowDC::~CWindowDC() {
-    if (m_hDC) ::ReleaseDC(m_hWnd, Detach());
+    if (m_hDC) ReleaseWindowOrScreenDc(m_hWnd, Detach());
 }
 
 CPaintDC::CPaintDC(HWND hwnd) : m_hWnd(hwnd) {

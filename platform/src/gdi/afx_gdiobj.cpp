@@ -1,5 +1,6 @@
 // Framework GDI object wrappers and the handle-to-object maps behind FromHandle.
 #include "afx/dc.h"
+#include "afx/exceptions.h"
 #include "afx/gdiobj.h"
 #include "win/colors.h"
 
@@ -38,6 +39,13 @@ template <class T> T* Wrap(HGDIOBJ handle) {
 }
 
 } // namespace
+
+IMPLEMENT_DYNAMIC(CGdiObject, CObject)
+IMPLEMENT_DYNAMIC(CPen, CGdiObject)
+IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
 CGdiObject::~CGdiObject() {
     DeleteObject();
@@ -90,7 +98,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
 }
 
 CPen::CPen(int style, int width, COLORREF color) {
-    CreatePen(style, width, color);
+    if (!CreatePen(style, width, color)) AfxThrowResourceException();
 }
 BOOL CPen::CreatePen(int style, int width, COLORREF color) {
     return Attach(ToGdiObject(::CreatePen(style, width, color)));
@@ -106,7 +114,7 @@ CPen* CPen::FromHandle(HPEN pen) {
 }
 
 CBrush::CBrush(COLORREF color) {
-    CreateSolidBrush(color);
+    if (!CreateSolidBrush(color)) AfxThrowResourceException();
 }
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
     return Attach(ToGdiObject(::CreateSolidBrush(color)));

@@ -11,6 +11,8 @@ std::unordered_map<HIMAGELIST, std::unique_ptr<CImageList>>& Temporary() {
 }
 } // namespace
 
+IMPLEMENT_DYNAMIC(CImageList, CObject)
+
 CImageList::~CImageList() {
     DeleteImageList();
 }

@@ -84,11 +84,35 @@ std::vector<int> DashesOf(int style) {
     }
 }
 
-void FillSpan(DeviceContext& dc, cairo_t* cr, const RECT& r, COLORREF color) {
-    SetSourceColor(cr, color);
-    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-    cairo_fill(cr);
-    dc.AddDamage(r);
+// Pen pixels honour the binary raster operation; anything but copying needs pixel access.
+void PaintPen(DeviceContext& dc, cairo_t* cr, const RECT& r, COLORREF color) {
+    const int rop = dc.state.rop2;
+    if (rop == R2_COPYPEN || !dc.IsRaster()) {
+        SetSourceColor(cr, color);
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_fill(cr);
+        dc.AddDamage(r);
+        return;
+    }
+    const std::uint32_t pen = PixelOf(color) & 0xFFFFFFu;
+    dc.ForEachPixel(r, [&](std::uint32_t& p, int, int) {
+        switch (rop) {
+        case R2_NOT:
+            p ^= 0xFFFFFFu;
+            break;
+        case R2_XORPEN:
+            p ^= pen;
+            break;
+        case R2_BLACK:
+            p = 0xFF000000u;
+            break;
+        case R2_WHITE:
+            p = 0xFFFFFFFFu;
+            break;
+        default:
+            p = 0xFF000000u | pen;
+        }
+    });
 }
 
 // A line from a to b in device pixels, b itself not drawn (Bresenham, like the platform).
@@ -113,13 +137,12 @@ void DrawDeviceLine(DeviceContext& dc, POINT a, POINT b) {
             const int y1 = a.y < b.y ? b.y : a.y + 1;
             r = {a.x - half, y0, a.x - half + pen.width, y1};
         }
-        FillSpan(dc, cr, r, pen.color);
+        PaintPen(dc, cr, r, pen.color);
     } else {
         const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
         const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
         int err = dx + dy;
         int x = a.x, y = a.y;
-        int step = 0;
         int dashIndex = 0, dashLeft = dashes.empty() ? 0 : dashes[0];
         while (!(x == b.x && y == b.y)) {
             bool on = true;
@@ -132,8 +155,7 @@ void DrawDeviceLine(DeviceContext& dc, POINT a, POINT b) {
             }
             if (on || fillGaps) {
                 const RECT r{x - half, y - half, x - half + pen.width, y - half + pen.width};
-                SetSourceColor(cr, on ? pen.color : dc.state.bkColor);
-                cairo_rectangle(cr, r.left, r.top, pen.width, pen.width);
+                PaintPen(dc, cr, r, on ? pen.color : dc.state.bkColor);
             }
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -144,17 +166,7 @@ void DrawDeviceLine(DeviceContext& dc, POINT a, POINT b) {
                 err += dx;
                 y += sy;
             }
-            ++step;
-            if (dashes.empty() && step % 256 == 0)
-                cairo_fill(cr);
-            else if (!dashes.empty())
-                cairo_fill(cr);
         }
-        cairo_fill(cr);
-        dc.AddDamage(
-            Normalized(RECT{a.x - half - 1, a.y - half - 1, b.x + pen.width + 1, b.y + pen.width + 1}));
-        dc.AddDamage(
-            Normalized(RECT{b.x - half - 1, b.y - half - 1, a.x + pen.width + 1, a.y + pen.width + 1}));
     }
     cairo_restore(cr);
 }
@@ -248,11 +260,12 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     FillDeviceRect(*dc, {r.left + w, r.top + w, r.right - w, r.bottom - w},
                    PaintOf(*dc, reinterpret_cast<HBRUSH>(dc->state.brush)));
     if (w > 0) {
-        const BrushPaint edge{BrushPaint::Kind::Solid, pen.color};
-        FillDeviceRect(*dc, {r.left, r.top, r.right, r.top + w}, edge);
-        FillDeviceRect(*dc, {r.left, r.bottom - w, r.right, r.bottom}, edge);
-        FillDeviceRect(*dc, {r.left, r.top + w, r.left + w, r.bottom - w}, edge);
-        FillDeviceRect(*dc, {r.right - w, r.top + w, r.right, r.bottom - w}, edge);
+        if (cairo_t* cr = dc->Cairo()) {
+            PaintPen(*dc, cr, {r.left, r.top, r.right, r.top + w}, pen.color);
+            PaintPen(*dc, cr, {r.left, r.bottom - w, r.right, r.bottom}, pen.color);
+            PaintPen(*dc, cr, {r.left, r.top + w, r.left + w, r.bottom - w}, pen.color);
+            PaintPen(*dc, cr, {r.right - w, r.top + w, r.right, r.bottom - w}, pen.color);
+        }
     }
     return TRUE;
 }

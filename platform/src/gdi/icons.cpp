@@ -248,17 +248,18 @@ HICON SharedSystemIcon(std::uintptr_t id, bool cursor) {
     return handle;
 }
 
-platform::IconResourceResolver& Resolver() {
-    static platform::IconResourceResolver resolver = nullptr;
+platform::ImageResourceResolver& Resolver() {
+    static platform::ImageResourceResolver resolver = nullptr;
     return resolver;
 }
 
-HICON LoadFromModule(HINSTANCE instance, LPCWSTR name, bool cursor) {
+// The decoded picture of a module's resource, or null.
+cairo_surface_t* LoadFromModule(HINSTANCE instance, LPCWSTR name, platform::ImageResourceType type) {
     if (!Resolver()) return nullptr;
     const void* data = nullptr;
     std::size_t size = 0;
-    if (!Resolver()(instance, name, &data, &size)) return nullptr;
-    return AddIcon(DecodePng(data, size), !cursor);
+    if (!Resolver()(instance, name, type, &data, &size)) return nullptr;
+    return DecodePng(data, size);
 }
 
 } // namespace
@@ -323,7 +324,7 @@ HCURSOR platform::CreateCursorFromPng(const void* data, std::size_t size, int ho
     return AddIcon(DecodePng(data, size), false, POINT{hotspotX, hotspotY});
 }
 
-void platform::SetIconResourceResolver(IconResourceResolver resolver) {
+void platform::SetImageResourceResolver(ImageResourceResolver resolver) {
     Resolver() = resolver;
 }
 
@@ -335,15 +336,32 @@ BOOL platform::SaveBitmapToPng(HBITMAP handle, LPCWSTR path) {
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-    if (instance) return LoadFromModule(instance, name, false);
+    if (instance) return AddIcon(LoadFromModule(instance, name, platform::ImageResourceType::Icon), true);
     if (!IS_INTRESOURCE(name)) return nullptr;
     return SharedSystemIcon(reinterpret_cast<std::uintptr_t>(name), false);
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
-    if (instance) return LoadFromModule(instance, name, true);
+    if (instance) return AddIcon(LoadFromModule(instance, name, platform::ImageResourceType::Cursor), false);
     if (!IS_INTRESOURCE(name)) return nullptr;
     return SharedSystemIcon(reinterpret_cast<std::uintptr_t>(name), true);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+    if (!instance) return nullptr;
+    cairo_surface_t* picture = LoadFromModule(instance, name, platform::ImageResourceType::Bitmap);
+    if (!picture) return nullptr;
+    // Bitmap resources are opaque, like compatible bitmaps.
+    cairo_surface_t* opaque = CreateImageSurface(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(picture),
+                                                 cairo_image_surface_get_height(picture));
+    if (opaque) {
+        cairo_t* cr = cairo_create(opaque);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(picture);
+    return AddBitmap(opaque);
 }
 
 HICON CopyIcon(HICON handle) {

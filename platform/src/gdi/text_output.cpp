@@ -61,10 +61,10 @@ template <typename Fits> std::size_t LongestFitting(std::u16string_view text, Fi
     return SafeCut(text, low);
 }
 
+// Both ellipses are for text known not to fit `width`.
 std::u16string EndEllipsis(TextRenderer& renderer, std::u16string_view text, int width,
                            const TabStops& tabs) {
     auto widthOf = [&](const std::u16string& s) { return renderer.Width(ToUtf8(s), tabs); };
-    if (widthOf(std::u16string(text)) <= width) return std::u16string(text);
     const std::size_t keep = LongestFitting(text, [&](std::size_t n) {
         return widthOf(std::u16string(text.substr(0, n)) + std::u16string(kEllipsis)) <= width;
     });
@@ -76,7 +76,6 @@ std::u16string EndEllipsis(TextRenderer& renderer, std::u16string_view text, int
 std::u16string PathEllipsis(TextRenderer& renderer, std::u16string_view text, int width,
                             const TabStops& tabs) {
     auto widthOf = [&](const std::u16string& s) { return renderer.Width(ToUtf8(s), tabs); };
-    if (widthOf(std::u16string(text)) <= width) return std::u16string(text);
     const std::size_t slash = text.rfind(u'\\');
     if (slash == std::u16string_view::npos) return EndEllipsis(renderer, text, width, tabs);
     const std::u16string_view head = text.substr(0, slash);
@@ -155,23 +154,21 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
             if (j < prefixes.size() && prefixes[j] == i) flatPrefixes.push_back(flat.size());
             flat.push_back(source[i]);
         }
-        std::u16string shown = flat;
-        if (format & DT_PATH_ELLIPSIS)
-            shown = PathEllipsis(renderer, flat, boxWidth, tabs);
-        else if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS))
-            shown = EndEllipsis(renderer, flat, boxWidth, tabs);
-        if (shown != flat) {
-            changed = true;
-            modified = shown;
-            flatPrefixes.clear();
-        }
+        // One measurement in the common case: text that fits (or may overflow) is drawn as it is.
         Line line;
-        line.utf8 = ToUtf8(shown);
-        line.underlined = ByteOffsets(shown, flatPrefixes);
+        line.utf8 = ToUtf8(flat);
         line.width = renderer.Width(line.utf8, tabs);
+        if ((format & (DT_PATH_ELLIPSIS | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && line.width > boxWidth) {
+            modified = (format & DT_PATH_ELLIPSIS) ? PathEllipsis(renderer, flat, boxWidth, tabs)
+                                                   : EndEllipsis(renderer, flat, boxWidth, tabs);
+            changed = true;
+            flatPrefixes.clear();
+            line.utf8 = ToUtf8(modified);
+            line.width = renderer.Width(line.utf8, tabs);
+        }
+        line.underlined = ByteOffsets(flat, flatPrefixes);
         lines.push_back(std::move(line));
     } else {
-        std::size_t offset = 0;
         for (std::u16string_view paragraph : SplitParagraphs(source)) {
             const std::size_t paragraphStart = static_cast<std::size_t>(paragraph.data() - source.data());
             std::vector<std::size_t> local;
@@ -179,7 +176,8 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
                 if (p >= paragraphStart && p < paragraphStart + paragraph.size())
                     local.push_back(p - paragraphStart);
             std::u16string shownParagraph(paragraph);
-            if (!(format & DT_WORDBREAK) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS))) {
+            if (!(format & DT_WORDBREAK) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) &&
+                renderer.Width(ToUtf8(paragraph), tabs) > boxWidth) {
                 shownParagraph = (format & DT_PATH_ELLIPSIS)
                                      ? PathEllipsis(renderer, paragraph, boxWidth, tabs)
                                      : EndEllipsis(renderer, paragraph, boxWidth, tabs);
@@ -206,7 +204,6 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
                 line.width = renderer.Width(utf8, tabs);
                 lines.push_back(std::move(line));
             }
-            offset += paragraph.size();
         }
         if (changed) {
             modified.clear();

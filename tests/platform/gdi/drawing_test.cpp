@@ -260,3 +260,19 @@ TEST(Drawing, BitBltCopiesAndInverts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Drawing, NotPenInvertsAndDrawingTwiceRestores) {
+    Canvas canvas(20, 20, RGB(10, 20, 30));
+    SetROP2(canvas.dc(), R2_NOT);
+    MoveToEx(canvas.dc(), 2, 2, nullptr);
+    LineTo(canvas.dc(), 12, 2);
+    EXPECT_EQ(canvas.at(5, 2), RGB(245, 235, 225));
+    MoveToEx(canvas.dc(), 2, 2, nullptr);
+    LineTo(canvas.dc(), 12, 2);
+    EXPECT_EQ(canvas.at(5, 2), RGB(10, 20, 30));
+    EXPECT_EQ(SetROP2(canvas.dc(), R2_COPYPEN), R2_NOT);
+}
+
+} // namespace

@@ -201,3 +201,41 @@ TEST(Images, SystemIconsAndCursorsAreSharedAndCopiesAreNot) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<unsigned char>& ResourcePng() {
+    static std::vector<unsigned char> png = karvo_test::MakePng(8, 8, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+    });
+    return png;
+}
+
+bool FindResource(HINSTANCE, LPCWSTR name, platform::ImageResourceType, const void** data,
+                  std::size_t* size) {
+    if (!IS_INTRESOURCE(name) || reinterpret_cast<std::uintptr_t>(name) != 100) return false;
+    *data = ResourcePng().data();
+    *size = ResourcePng().size();
+    return true;
+}
+
+TEST(Images, ModuleResourcesComeThroughTheResolver) {
+    const auto module = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x1000});
+    EXPECT_EQ(LoadIconW(module, MAKEINTRESOURCEW(100)), nullptr); // no resolver yet
+    platform::SetImageResourceResolver(FindResource);
+    HICON icon = LoadIconW(module, MAKEINTRESOURCEW(100));
+    ASSERT_NE(icon, nullptr);
+    HBITMAP bitmap = LoadBitmapW(module, MAKEINTRESOURCEW(100));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info;
+    GetObjectW(bitmap, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 8);
+    EXPECT_EQ(LoadBitmapW(module, MAKEINTRESOURCEW(101)), nullptr);
+    EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(101)), nullptr);
+    platform::SetImageResourceResolver(nullptr);
+    DestroyIcon(icon);
+    DeleteObject(bitmap);
+}
+
+} // namespace
