@@ -195,6 +195,9 @@ public:
     virtual void ApplyColumnResize(int column, int delta);
     // The rectangle rows are laid out in (the view variant prints into its page).
     virtual void GetListClientRect(RECT& rect) const;
+    // The context text is measured with outside a paint pass; the engine makes (and `owned` keeps)
+    // a client context, the view variant hands out its printer context while printing.
+    virtual CDC* GetMeasureDC(std::unique_ptr<CDC>& owned);
     int GetHorizontalOffset() const { return m_hOffset; }
     BOOL IsScrollBarShown(int bar) const;
 
@@ -346,6 +349,7 @@ protected:
     HWND m_notifyWnd = nullptr;
     int m_editRow = -1;
     int m_editColumn = 0;
+    bool m_destroying = false; // no layout while the window goes away
     BOOL m_itemDragging = FALSE;
     BOOL m_columnDragging = FALSE;
     HCURSOR m_resizeCursor = nullptr;

@@ -260,4 +260,4 @@ template <class TBase> int SECListBase<TBase>::GetColumnSubItem(int column) cons
 
 template <class TBase> void SECListBase<TBase>::OnColumnMoved(int, int) {}
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

@@ -28,6 +28,11 @@ template <class TBase> void SECListBase<TBase>::GetListClientRect(RECT& rect) co
     if (HWND hwnd = ListHwnd()) GetClientRect(hwnd, &rect);
 }
 
+template <class TBase> CDC* SECListBase<TBase>::GetMeasureDC(std::unique_ptr<CDC>& owned) {
+    owned = std::make_unique<ScopedMeasureDC>(ListHwnd());
+    return owned.get();
+}
+
 template <class TBase> void SECListBase<TBase>::GetInnerRect(RECT& rect) const {
     if (!ListHwnd()) return;
     GetListClientRect(rect);
@@ -96,8 +101,8 @@ template <class TBase> void SECListBase<TBase>::MeasureRow(int row, SECListPaint
     if (ctx) {
         MeasureRowCells(row, ctx);
     } else {
-        ScopedMeasureDC measureDC(ListHwnd());
-        std::unique_ptr<SECListPaintContext> own = CreatePaintContext(measureDC.Dc());
+        std::unique_ptr<CDC> ownedDC;
+        std::unique_ptr<SECListPaintContext> own = CreatePaintContext(GetMeasureDC(ownedDC));
         if (!own) return;
         own->viewType = static_cast<UINT>(ViewType());
         MeasureRowCells(row, own.get());
@@ -221,10 +226,13 @@ template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintConte
     RECT inner{};
     GetInnerRect(inner);
     const int spacing = GetRowSpacing();
-    // Heights only grow when rows are measured, so the stored ones give a lower bound: a row
-    // already past the limit by them is past it for certain, without measuring the rows between.
-    const long long estimate = inner.top + m_rowGeometry.Span(m_topRow, row, spacing) + spacing;
-    if (estimate > limit) return estimate > INT_MAX ? INT_MAX : static_cast<int>(estimate);
+    // For a far row the stored heights give a lower bound (heights only grow when rows are
+    // measured): a row past the limit by them is past it for certain, without measuring between.
+    constexpr int kWalkLimit = 512;
+    if (row - m_topRow > kWalkLimit) {
+        const long long estimate = inner.top + m_rowGeometry.Span(m_topRow, row, spacing) + spacing;
+        if (estimate > limit) return estimate > INT_MAX ? INT_MAX : static_cast<int>(estimate);
+    }
     int y = inner.top + spacing;
     for (int r = m_topRow; r < row; ++r) {
         EnsureMeasured(r, ctx);
@@ -235,7 +243,7 @@ template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintConte
 }
 
 template <class TBase> void SECListBase<TBase>::RecalcLayout() {
-    if (!ListHwnd()) return;
+    if (!ListHwnd() || m_destroying) return;
     SetVScrollRange(GetItemCount());
     if (IsLabelWrap()) InvalidateAllRowHeights();
     SetHScrollRange(GetContentWidth());
@@ -432,4 +440,4 @@ template <class TBase> int SECListBase<TBase>::GetColumnRight(int column) const 
     return GetColumnLeft(column) + (record ? record->width : 0);
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

@@ -262,4 +262,4 @@ template <class TBase> void SECListBase<TBase>::ApplyColumnResize(int column, in
     InvalidateList(TRUE);
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

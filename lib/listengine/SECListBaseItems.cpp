@@ -489,4 +489,4 @@ template <class TBase> LRESULT SECListBase<TBase>::SendNotify(NMHDR& header) {
 template <class TBase> void SECListBase<TBase>::OnSetDispInfo(const LVITEMW&) {}
 template <class TBase> void SECListBase<TBase>::OnGetExDispInfo(const LVITEMW&, ListItemEx&) {}
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

@@ -1,6 +1,8 @@
 // Painting: the paint pass, the header band, rows and cells, their colours, grid lines.
+#include "afx/exceptions.h"
 #include "listengine/SECListBase.h"
 #include "support/ThemeBinding.h"
+#include "win/colors.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
 #include "win/uxtheme.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr UINT kHeaderTextFlags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX;
 constexpr UINT kCellTextFlags = DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER;
 constexpr UINT kGreyTextState = 0x100;
+constexpr UINT kExtendedPaintBits = 0x300;
 
 bool IsEmpty(const RECT& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
@@ -156,7 +159,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
     } else {
         DrawFrameControl(hdc, &filler, DFC_BUTTON, DFCS_BUTTONPUSH);
     }
-    SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+    ::SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
     int left = -m_hOffset;
     for (int c = 0; c < GetColumnCount(); ++c) {
         const ListColumn& column = *m_columns[static_cast<std::size_t>(c)];
@@ -202,7 +205,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderItem(int column, BOOL 
                              pressed ? (DFCS_FLAT | DFCS_PUSHED | DFCS_BUTTONPUSH) : DFCS_BUTTONPUSH);
         }
         SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+        ::SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
         RECT textRect{item.left + 6, item.top, item.right - 1 - 5, item.bottom};
         if (pressed)
             textRect = {textRect.left + 1, textRect.top + 1, textRect.right + 1, textRect.bottom + 1};
@@ -364,6 +367,12 @@ template <class TBase> int SECListBase<TBase>::PrepareCell(SECListPaintContext* 
     request.cchTextMax = kScratchChars;
     ctx->viewType = static_cast<UINT>(ViewType());
     if (!GetItemRecord(request, FALSE, TRUE)) return 0;
+    // The row's extended state carries its grey-text bit to the colour choice.
+    if (const SECListItem* record = GetRowRecord(row)) {
+        ctx->extMask = ListItemEx::kState;
+        ctx->extState = record->extState & kExtendedPaintBits;
+        ctx->extStateMask = kExtendedPaintBits;
+    }
     if (request.mask & LVIF_DI_SETITEM) SetItemRecord(request, FALSE);
     FillRowBkColor(ctx);
     FillCellFillColor(ctx);
@@ -476,8 +485,11 @@ template <class TBase> void SECListBase<TBase>::DrawItemText(SECListPaintContext
     if (!HasListStyleEx(ListStyleEx::kFullRowSelect)) {
         highlight = {std::max(cell.left + label.left - 2, cell.left), cell.top,
                      std::min(cell.left + label.right + 2, cell.right), cell.bottom};
-        if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect) && !iconView)
-            highlight = {textRect.left - 2, cell.top, std::min(textRect.right + 2, cell.right), cell.bottom};
+        if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect)) {
+            // Beside the image in the small views, below it (covering the label only) in icon view.
+            highlight = {textRect.left - 2, iconView ? textRect.top : cell.top,
+                         std::min(textRect.right + 2, cell.right), iconView ? textRect.bottom : cell.bottom};
+        }
     }
     if (!IsEmpty(highlight)) FillSolid(hdc, highlight, ctx->textBkColor);
     const bool editing = ctx->itemRequest.iItem == m_editRow && ctx->column == m_editColumn;
@@ -508,4 +520,4 @@ template <class TBase> void SECListBase<TBase>::DrawVertGridLines(HDC hdc, int r
     }
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

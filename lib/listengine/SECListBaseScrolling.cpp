@@ -271,4 +271,4 @@ template <class TBase> BOOL SECListBase<TBase>::OnMouseWheel(UINT, short delta, 
     return TRUE;
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

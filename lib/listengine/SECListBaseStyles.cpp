@@ -73,6 +73,7 @@ template <class TBase> int SECListBase<TBase>::OnCreate(LPCREATESTRUCTW cs) {
 }
 
 template <class TBase> void SECListBase<TBase>::OnDestroy() {
+    m_destroying = true;
     if (HWND hwnd = ListHwnd()) KillTimer(hwnd, 2);
     if (!HasListStyle(ListStyle::kShareImageLists)) DestroyImageLists();
     HideCellTip();
@@ -84,6 +85,7 @@ template <class TBase> void SECListBase<TBase>::OnDestroy() {
     }
     m_scrollBarsShown = 0;
     this->Default();
+    m_destroying = false;
 }
 
 template <class TBase> void SECListBase<TBase>::OnSize(UINT, int, int) {
@@ -288,4 +290,4 @@ template <class TBase> HWND SECListBase<TBase>::CaptureMouse(BOOL capture) {
     return SetCapture(ListHwnd());
 }
 
-template class SECListBase<CWnd>;
+#include "listengine/SECListBaseInstantiation.h"

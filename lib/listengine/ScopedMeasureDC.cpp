@@ -7,16 +7,16 @@ ScopedMeasureDC::ScopedMeasureDC(HWND hwnd) : hwnd_(hwnd) {
     HDC hdc = hwnd ? GetDC(hwnd) : nullptr;
     if (!hdc) {
         hwnd_ = nullptr;
-        hdc = CreateCompatibleDC(nullptr);
+        hdc = ::CreateCompatibleDC(nullptr);
     }
-    dc_.Attach(hdc);
+    Attach(hdc);
 }
 
 ScopedMeasureDC::~ScopedMeasureDC() {
-    const HDC hdc = dc_.Detach();
+    const HDC hdc = Detach();
     if (hwnd_) {
         ReleaseDC(hwnd_, hdc);
     } else if (hdc) {
-        DeleteDC(hdc);
+        ::DeleteDC(hdc);
     }
 }

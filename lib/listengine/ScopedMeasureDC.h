@@ -1,20 +1,17 @@
 // A device context for measuring text outside a paint pass: the window's client context, or a
-// memory context when there is no window yet. Released when the scope ends.
+// memory context when there is no window yet. Released with the object.
 #pragma once
 
 #include "afx/dc.h"
 #include "win/types.h"
 
-class ScopedMeasureDC {
+class ScopedMeasureDC : public CDC {
 public:
     explicit ScopedMeasureDC(HWND hwnd);
     ScopedMeasureDC(const ScopedMeasureDC&) = delete;
     ScopedMeasureDC& operator=(const ScopedMeasureDC&) = delete;
-    ~ScopedMeasureDC();
-
-    CDC* Dc() { return &dc_; }
+    ~ScopedMeasureDC() override;
 
 private:
     HWND hwnd_;
-    CDC dc_;
 };

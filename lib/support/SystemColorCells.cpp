@@ -5,6 +5,7 @@
 #include "win/gdi.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -15,7 +16,7 @@ struct VariantObjects {
     HBRUSH headerFaceBrush = nullptr;
 };
 
-// What the library sets up when it is loaded and tears down when it is unloaded.
+// What the library sets up when it is loaded and releases when it is unloaded.
 class LibraryResources {
 public:
     LibraryResources() {
@@ -28,27 +29,43 @@ public:
         }
         ThemeBinding::LoadComCtlVersion();
         ThemeBinding::LoadThemeApi();
+        ReleaseAtUnload();
     }
     LibraryResources(const LibraryResources&) = delete;
     LibraryResources& operator=(const LibraryResources&) = delete;
-    ~LibraryResources() {
-        ThemeBinding::UnloadThemeApi();
-        for (VariantObjects& variant : variants_) {
-            if (variant.horzGridPen) DeleteObject(variant.horzGridPen);
-            if (variant.vertGridPen) DeleteObject(variant.vertGridPen);
-            if (variant.headerFaceBrush) DeleteObject(variant.headerFaceBrush);
-        }
-    }
 
     VariantObjects& Of(EngineVariant variant) { return variants_[variant == EngineVariant::Window ? 0 : 1]; }
 
+    // Registered again after each object is created: exit handlers run in reverse order of
+    // registration and static destructors, so the release runs while the platform's object and
+    // module tables still exist.
+    static void ReleaseAtUnload() { std::atexit(&Release); }
+
 private:
+    static void Release();
+
     std::array<VariantObjects, 2> variants_;
 };
 
-VariantObjects& Objects(EngineVariant variant) {
+LibraryResources& Resources() {
     static LibraryResources resources;
-    return resources.Of(variant);
+    return resources;
+}
+
+void LibraryResources::Release() {
+    ThemeBinding::UnloadThemeApi();
+    for (VariantObjects& variant : Resources().variants_) {
+        if (variant.horzGridPen) DeleteObject(variant.horzGridPen);
+        if (variant.vertGridPen) DeleteObject(variant.vertGridPen);
+        if (variant.headerFaceBrush) DeleteObject(variant.headerFaceBrush);
+        variant.horzGridPen = nullptr;
+        variant.vertGridPen = nullptr;
+        variant.headerFaceBrush = nullptr;
+    }
+}
+
+VariantObjects& Objects(EngineVariant variant) {
+    return Resources().Of(variant);
 }
 
 } // namespace
@@ -66,19 +83,28 @@ void ReloadSharedColors(EngineVariant variant) {
 
 HPEN GetHorzGridPen(EngineVariant variant) {
     HPEN& pen = Objects(variant).horzGridPen;
-    if (!pen) pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    if (!pen) {
+        pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+        LibraryResources::ReleaseAtUnload();
+    }
     return pen;
 }
 
 HPEN GetVertGridPen(EngineVariant variant) {
     HPEN& pen = Objects(variant).vertGridPen;
-    if (!pen) pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    if (!pen) {
+        pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+        LibraryResources::ReleaseAtUnload();
+    }
     return pen;
 }
 
 HBRUSH GetHeaderFaceBrush(EngineVariant variant) {
     VariantObjects& objects = Objects(variant);
-    if (!objects.headerFaceBrush) objects.headerFaceBrush = CreateSolidBrush(objects.cells.faceColor);
+    if (!objects.headerFaceBrush) {
+        objects.headerFaceBrush = CreateSolidBrush(objects.cells.faceColor);
+        LibraryResources::ReleaseAtUnload();
+    }
     return objects.headerFaceBrush;
 }
 

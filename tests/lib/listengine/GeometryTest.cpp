@@ -171,7 +171,7 @@ TEST_F(ListGeometry, DividerDragStopsTenPixelsRightOfTheLeftEdgeAndEscapeRestore
     EXPECT_EQ(list.TrackColumnResize(10, 10, 0), 0);
 
     // With another window holding the mouse nothing starts.
-    SetCapture(Host());
+    SetCapture(ParentHandle());
     EXPECT_EQ(list.TrackColumnResize(10, 10, 0), 0);
     ReleaseCapture();
 }

@@ -1,94 +1,92 @@
 #include "ListFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include "internal/system_classes.h"
 
 namespace listtest {
 
 namespace {
 
-constexpr const WCHAR* kHostClass = u"KarvoListTestHost";
+constexpr const WCHAR* kOwnerClass = u"KarvoListTestOwner";
 
-LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NOTIFY) {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        Notification note;
-        note.code = header->code;
-        note.idFrom = header->idFrom;
-        note.from = header->hwndFrom;
-        if (header->code == LVN_GETDISPINFOW) {
-            auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
-            if (ListFixture::DisplayInfoAnswer()) ListFixture::DisplayInfoAnswer()(info->item);
-            note.item = info->item;
-            note.row = info->item.iItem;
-        } else if (header->code == LVN_DELETEITEM || header->code == LVN_INSERTITEM) {
-            note.row = reinterpret_cast<NMLISTVIEW*>(lParam)->iItem;
-        }
-        ListFixture::Received().push_back(note);
-        return 0;
+std::function<void(LVITEMW&)>& OwnerAnswer() {
+    static std::function<void(LVITEMW&)> answer;
+    return answer;
+}
+
+LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOW && OwnerAnswer()) {
+        OwnerAnswer()(reinterpret_cast<NMLVDISPINFOW*>(lParam)->item);
+        // The parent hears of it too, so the test sees what was asked.
+        return SendMessageW(GetParent(reinterpret_cast<NMHDR*>(lParam)->hwndFrom), message, wParam, lParam);
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace
 
-std::vector<Notification>& ListFixture::Received() {
-    static std::vector<Notification> received;
-    return received;
-}
-
-std::function<void(LVITEMW&)>& ListFixture::DisplayInfoAnswer() {
-    static std::function<void(LVITEMW&)> answer;
-    return answer;
-}
-
-void ListFixture::SetUpTestSuite() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    platform::SetBackend(platform::CreateHeadlessBackend());
-    platform::UseVirtualClock();
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = &HostProc;
-    wc.lpszClassName = kHostClass;
-    RegisterClassW(&wc);
-}
-
 void ListFixture::SetUp() {
-    Received().clear();
-    DisplayInfoAnswer() = nullptr;
-    host_ = CreateWindowExW(0, kHostClass, u"host", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                            nullptr, nullptr);
-    ASSERT_NE(host_, nullptr);
-    SetFocus(host_);
+    PlatformTest::SetUp();
+    // The window manager registers the platform's control classes on first use once it asks the
+    // controls for them; until then the scroll-bar class is registered here.
+    WNDCLASSW scrollBar{};
+    if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar))
+        platform::internal::RegisterSystemClass(u"SCROLLBAR");
+    // The parent copies this many bytes of every record: no more than the smallest one the list
+    // sends. That covers the item's mask, row and sub-item of display-info requests.
+    Parent().KeepPayloadOf<NMLISTVIEW>();
 }
 
 void ListFixture::TearDown() {
     list_.reset();
-    if (IsWindow(host_)) DestroyWindow(host_);
-    Pump();
-    DisplayInfoAnswer() = nullptr;
+    if (owner_ && IsWindow(owner_)) DestroyWindow(owner_);
+    OwnerAnswer() = nullptr;
+    PlatformTest::TearDown();
 }
 
-void ListFixture::Pump() {
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+std::vector<Notification> ListFixture::Received() {
+    std::vector<Notification> received;
+    for (const karvo::test::RecordedNotify& recorded : Parent().Notifications()) {
+        Notification note;
+        note.code = recorded.code;
+        note.idFrom = recorded.idFrom;
+        note.from = recorded.hwndFrom;
+        if (recorded.code == LVN_GETDISPINFOW) {
+            note.item = recorded.As<NMLVDISPINFOW>().item;
+            note.row = note.item.iItem;
+        } else if (recorded.code == LVN_DELETEITEM || recorded.code == LVN_INSERTITEM) {
+            note.row = recorded.As<NMLISTVIEW>().iItem;
+        }
+        received.push_back(note);
     }
+    return received;
+}
+
+std::vector<Notification> ListFixture::Of(UINT code) {
+    std::vector<Notification> matching;
+    for (const Notification& note : Received())
+        if (note.code == code) matching.push_back(note);
+    return matching;
+}
+
+HWND ListFixture::AnswerDisplayInfo(SECListCtrl& list, std::function<void(LVITEMW&)> answer) {
+    WNDCLASSW existing{};
+    if (!GetClassInfoW(nullptr, kOwnerClass, &existing)) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &OwnerProc;
+        wc.lpszClassName = kOwnerClass;
+        RegisterClassW(&wc);
+    }
+    owner_ =
+        CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    OwnerAnswer() = std::move(answer);
+    list.SetNotifyWnd(CWnd::FromHandle(owner_));
+    return owner_;
 }
 
 platform::SurfacePtr ListFixture::Paint() {
     if (HWND list = ListWindow()) UpdateWindow(list);
     Pump();
     return platform::CaptureWindow(ListWindow());
-}
-
-void ListFixture::Save(const std::string& name) {
-    const char* dir = std::getenv("KARVO_BINARY_DIR");
-    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "test-screens";
-    std::filesystem::create_directories(folder);
-    platform::SaveWindowPng(ListWindow(), (folder / (name + ".png")).string());
 }
 
 } // namespace listtest

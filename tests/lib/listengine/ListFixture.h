@@ -1,21 +1,18 @@
-// A list control inside a headless host window that records the notifications it receives, as a
-// host application would see them.
+// A list control inside the harness's recording test parent, driven as a host application would.
 #pragma once
 
 #include "listengine/SECListCtrl.h"
-#include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/screen.h"
-#include "win/user.h"
+#include "support/platform_test.h"
 
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace listtest {
 
+// What a parent saw of one notification.
 struct Notification {
     UINT code = 0;
     UINT_PTR idFrom = 0;
@@ -34,41 +31,41 @@ public:
     }
 };
 
-class ListFixture : public ::testing::Test {
+class ListFixture : public karvo::test::PlatformTest {
 public:
     static constexpr UINT kListId = 101;
 
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the list as a child of the host at `rect`.
+    // Creates the list as a child of the test parent at `rect`.
     template <class List = SECListCtrl>
     List& Make(DWORD style, DWORD exStyle = 0, RECT rect = {0, 0, 300, 200}) {
+        list_.reset();
         auto list = std::make_unique<List>();
         List& ref = *list;
         EXPECT_TRUE(ref.CreateListWindow(WS_CHILD | WS_VISIBLE | style, exStyle, rect,
-                                         CWnd::FromHandle(host_), kListId));
+                                         CWnd::FromHandle(ParentHandle()), kListId));
         list_ = std::move(list);
         return ref;
     }
 
-    HWND Host() const { return host_; }
     HWND ListWindow() const { return list_ ? list_->GetSafeHwnd() : nullptr; }
-    // Delivers every queued and due message, painting included.
-    void Pump();
+    // Notifications the test parent received, oldest first, and those of one code.
+    std::vector<Notification> Received();
+    std::vector<Notification> Of(UINT code);
+    void ClearReceived() { Parent().Clear(); }
+    // Makes an owner window that answers LVN_GETDISPINFOW with `answer` the list's notify window.
+    HWND AnswerDisplayInfo(SECListCtrl& list, std::function<void(LVITEMW&)> answer);
     // The list's pixels after painting.
     platform::SurfacePtr Paint();
     COLORREF Pixel(cairo_surface_t* surface, int x, int y) { return platform::SurfacePixel(surface, x, y); }
-    void Save(const std::string& name);
 
-    static std::vector<Notification>& Received();
-    // What the host does with LVN_GETDISPINFOW, when set.
-    static std::function<void(LVITEMW&)>& DisplayInfoAnswer();
-
-    HWND host_ = nullptr;
     std::unique_ptr<SECListCtrl> list_;
+
+private:
+    HWND owner_ = nullptr;
 };
 
 } // namespace listtest

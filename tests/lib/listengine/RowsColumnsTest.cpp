@@ -6,6 +6,11 @@
 namespace listtest {
 namespace {
 
+// Cells start owner-supplied: a host stores their text by marking it to be kept.
+void SetCell(SECListCtrl& list, int row, int subItem, LPCWSTR text) {
+    list.SetItem(row, subItem, LVIF_TEXT | LVIF_DI_SETITEM, text, 0, 0, 0, 0);
+}
+
 class ListRows : public ListFixture {
 protected:
     SECListCtrl& MakeReport(int rows, int columns = 2) {
@@ -20,12 +25,13 @@ protected:
 };
 
 TEST_F(ListRows, FirstRowBecomesFocusedAndSelectedSilently) {
-    SECListCtrl& list = MakeReport(0);
+    SECListCtrl& list = MakeReport(0, 1);
     EXPECT_EQ(list.InsertItem(0, u"first"), 0);
     EXPECT_EQ(list.GetFocusItem(), 0);
     EXPECT_EQ(list.GetItemState(0, LVIS_FOCUSED | LVIS_SELECTED), LVIS_FOCUSED | LVIS_SELECTED);
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(list.InsertItem(1, u"second"), 1);
+    EXPECT_TRUE(Received().empty());
     EXPECT_EQ(list.GetSelectedCount(), 1);
 }
 
@@ -39,15 +45,17 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
     EXPECT_EQ(list.GetDropHilite(), 7);
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{0, 6, 8}));
 
+    ClearReceived();
     ASSERT_TRUE(list.DeleteItems(1, 2));
     EXPECT_EQ(list.GetFocusItem(), 4);
     EXPECT_EQ(list.GetDropHilite(), 5);
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{0, 4, 6}));
-    ASSERT_EQ(Received().size(), 1u);
-    EXPECT_EQ(Received()[0].code, LVN_DELETEITEM);
-    EXPECT_EQ(Received()[0].row, 1);
-    EXPECT_EQ(Received()[0].from, ListWindow());
-    EXPECT_EQ(Received()[0].idFrom, kListId);
+    // One notification for the block; measuring the rows now in view asks for their cells.
+    const std::vector<Notification> deletions = Of(LVN_DELETEITEM);
+    ASSERT_EQ(deletions.size(), 1u);
+    EXPECT_EQ(deletions[0].row, 1);
+    EXPECT_EQ(deletions[0].from, ListWindow());
+    EXPECT_EQ(deletions[0].idFrom, kListId);
 
     // Deleting the block holding the focus row moves focus before the block.
     list.DeselectAllExcept(-1);
@@ -61,11 +69,12 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
 
 TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     SECListCtrl& list = MakeReport(1, 3);
-    DisplayInfoAnswer() = [](LVITEMW& item) {
+    AnswerDisplayInfo(list, [](LVITEMW& item) {
         static std::u16string answer;
         answer = u"owner " + std::u16string(1, static_cast<char16_t>(u'0' + item.iSubItem));
         item.pszText = answer.data();
-    };
+    });
+    ClearReceived();
     WCHAR buffer[32]{};
     EXPECT_EQ(list.GetItemText(0, 2, buffer, 32), 7);
     EXPECT_EQ(std::u16string(buffer), u"owner 2");
@@ -73,6 +82,10 @@ TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     EXPECT_EQ(Received()[0].code, LVN_GETDISPINFOW);
     EXPECT_EQ(Received()[0].item.iSubItem, 2);
     EXPECT_EQ(Received()[0].item.mask, LVIF_TEXT);
+    // A row text that was set is never asked for.
+    ClearReceived();
+    EXPECT_EQ(list.GetItemText(0, 0, buffer, 32), 5);
+    EXPECT_TRUE(Received().empty());
 
     // Setting an owner-supplied cell without LVIF_DI_SETITEM stores nothing.
     list.SetItemText(0, 2, u"host");
@@ -145,8 +158,8 @@ TEST_F(ListRows, BoundedCopiesAlwaysTerminate) {
 
 TEST_F(ListRows, ColumnsKeepTheirCellsAndTheirRules) {
     SECListCtrl& list = MakeReport(2, 3);
-    list.SetItemText(0, 1, u"b");
-    list.SetItemText(0, 2, u"c");
+    SetCell(list, 0, 1, u"b");
+    SetCell(list, 0, 2, u"c");
     // A column inserted in the middle gets fresh cells; the later columns keep their content.
     ASSERT_TRUE(list.InsertColumn(1, u"New", LVCFMT_RIGHT, -1, 0, -1));
     EXPECT_EQ(list.GetColumnWidth(1), 10);
@@ -181,7 +194,8 @@ TEST_F(ListRows, ListsOutsideReportViewGetOneHeaderlessColumn) {
     for (DWORD view : {LVS_ICON, LVS_SMALLICON, LVS_LIST}) {
         SECListCtrl& list = Make(view);
         EXPECT_EQ(list.GetColumnCount(), 1);
-        EXPECT_EQ(list.GetColumnWidth(0), 20);
+        // Made 20 pixels wide on creation, the single column is then fitted to the client.
+        EXPECT_EQ(list.GetColumnWidth(0), 300);
         EXPECT_FALSE(list.IsHeaderShown());
     }
     SECListCtrl& report = Make(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, LVS_EX_FULLROWSELECT << 20);
@@ -260,13 +274,12 @@ TEST_F(ListRows, BadInputFailsAndChangesNothing) {
 
 TEST_F(ListRows, ADestroyedNotifyWindowIsNotCalled) {
     SECListCtrl& list = MakeReport(3);
-    HWND other = CreateWindowExW(0, u"KarvoListTestHost", u"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 nullptr, nullptr);
-    list.SetNotifyWnd(CWnd::FromHandle(other));
-    DestroyWindow(other);
+    HWND owner = AnswerDisplayInfo(list, nullptr);
+    DestroyWindow(owner);
     EXPECT_EQ(list.GetNotifyWnd(), nullptr);
+    ClearReceived();
     EXPECT_TRUE(list.DeleteItems(0, 1));
-    EXPECT_TRUE(Received().empty());
+    EXPECT_TRUE(Of(LVN_DELETEITEM).empty());
     EXPECT_EQ(list.GetItemCount(), 2);
 }
 
