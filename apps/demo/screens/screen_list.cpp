@@ -9,11 +9,13 @@ namespace demo {
 
 extern const Screen kInputScreen;
 extern const Screen kGraphicsScreen;
+extern const Screen kScrollBarScreen;
 
 namespace {
-const std::array<const Screen*, 2> kScreens = {
+const std::array<const Screen*, 3> kScreens = {
     &kInputScreen,
     &kGraphicsScreen,
+    &kScrollBarScreen,
 };
 } // namespace
 
