@@ -13,7 +13,7 @@ extern const Screen kScrollBarScreen;
 extern const Screen kListScreen;
 
 namespace {
-const std::array<const Screen*, 4> kScreens = {
+const std::array kScreens{
     &kInputScreen,
     &kGraphicsScreen,
     &kScrollBarScreen,
