@@ -255,9 +255,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         const HDC hdc = reinterpret_cast<HDC>(wParam);
         const bool editLike = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+        // A scroll-bar track takes its own colour, so the face-coloured thumb stands out from it.
+        const int background = editLike                          ? COLOR_WINDOW
+                               : message == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR
+                                                                 : COLOR_3DFACE;
         SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(hdc, GetSysColor(editLike ? COLOR_WINDOW : COLOR_3DFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_3DFACE));
+        SetBkColor(hdc, GetSysColor(background));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
     }
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(w->windowClass ? w->windowClass->icon : nullptr);

@@ -1,4 +1,4 @@
-// UTF-16 to UTF-8 at the Pango boundary. Lone surrogates become U+FFFD, so any text can be drawn.
+// UTF-16 to UTF-8 at the Pango boundary.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 
 namespace platform::gdi {
 
+// Lone surrogates and NUL (where Pango would stop) become U+FFFD, so any text can be drawn.
 std::string ToUtf8(std::u16string_view text);
-std::u16string ToUtf16(std::string_view utf8);
 
 } // namespace platform::gdi

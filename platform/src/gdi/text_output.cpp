@@ -2,6 +2,7 @@
 #include "gdi/text_encoding.h"
 #include "gdi/text_renderer.h"
 #include "win/draw.h"
+#include "win/strings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -209,7 +210,7 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
             modified.clear();
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 if (i) modified += u"\r\n";
-                modified += ToUtf16(lines[i].utf8);
+                modified += platform::FromUtf8(lines[i].utf8);
             }
         }
     }
