@@ -236,15 +236,8 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
     }
 
     if (format & DT_CALCRECT) {
-        if (format & DT_CENTER) {
-            const int centre = (box.left + box.right) / 2;
-            rect->left = centre - maxWidth / 2;
-            rect->right = rect->left + maxWidth;
-        } else if (format & DT_RIGHT) {
-            rect->left = rect->right - maxWidth;
-        } else {
-            rect->right = rect->left + maxWidth + (params ? params->iLeftMargin + params->iRightMargin : 0);
-        }
+        // The rectangle keeps its top-left corner and takes the text's size, whatever the alignment.
+        rect->right = rect->left + maxWidth + (params ? params->iLeftMargin + params->iRightMargin : 0);
         rect->bottom = rect->top + textHeight;
         return result;
     }

@@ -1,9 +1,9 @@
 // What the backend needs to show a cursor: the system shape it stands for, or its picture.
 #pragma once
 
-#include <cairo.h>
-
 #include "win/types.h"
+
+#include <cairo.h>
 
 namespace platform::internal {
 
