@@ -51,7 +51,9 @@ std::string Run(const std::string& command) {
 }
 
 bool Xdotool(const std::string& arguments) {
-    return std::system(("timeout 20 xdotool " + arguments + " >/dev/null").c_str()) == 0;
+    const bool ok = std::system(("timeout 20 xdotool " + arguments + " >/dev/null").c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "xdotool %s: failed\n", arguments.c_str());
+    return ok;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -59,17 +61,21 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool HasLine(const std::string& log, const std::string& line) {
+// Whether `line` is in the log, after a line `after` when that is given.
+bool HasLine(const std::string& log, const std::string& line, const std::string& after = {}) {
     std::istringstream lines(log);
-    for (std::string current; std::getline(lines, current);)
-        if (current == line) return true;
+    bool started = after.empty();
+    for (std::string current; std::getline(lines, current);) {
+        if (started && current == line) return true;
+        if (current == after) started = true;
+    }
     return false;
 }
 
 // Polls the log until `line` appears (the demo works asynchronously from xdotool).
-bool WaitForLine(const std::filesystem::path& log, const std::string& line) {
+bool WaitForLine(const std::filesystem::path& log, const std::string& line, const std::string& after = {}) {
     for (int i = 0; i < 200; ++i) {
-        if (HasLine(ReadFile(log), line)) return true;
+        if (HasLine(ReadFile(log), line, after)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -248,6 +254,15 @@ int main(int argc, char** argv) {
     XTranslateCoordinates(display.get(), window, DefaultRootWindow(display.get()), 200 + kMargin + 4,
                           150 + kMargin + 4, &popupX, &popupY, &child);
     if (!PopupShownAt(display.get(), popupX, popupY)) Fail("no popup beside the right click");
+
+    // Resizing the window from outside, as a window manager does, resizes the frame and its pad,
+    // which repaints at its new size.
+    Xdotool("windowsize " + std::to_string(window) + " 600 400");
+    const std::string resized =
+        "WM_SIZE " + std::to_string(600 - 2 * kMargin) + " " + std::to_string(400 - 2 * kMargin);
+    if (!WaitForLine(log, resized)) Fail("the pad did not follow the window's new size");
+    if (!WaitForLine(log, "WM_PAINT", resized)) Fail("the pad was not repainted at its new size");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the paint reaches the screen after the log
 
     // The marks of both clicks are on the display in the pad's mark colour.
     const std::vector<long> pixels =

@@ -31,9 +31,6 @@ enum class CursorShape {
     Hidden,
 };
 
-// The shape of a system cursor id (the value of an IDC_* name); Arrow for unknown ids.
-CursorShape CursorShapeFromId(UINT cursorId);
-
 // What a backend needs to know of one top-level window.
 struct TopLevelWindow {
     RECT screenRect;    // whole window, screen coordinates

@@ -3,7 +3,7 @@
 #include "platform/input.h"
 
 #include "core/window_manager.h"
-#include "internal/cursor_registry.h"
+#include "internal/cursor_shape.h"
 #include "platform/clock.h"
 #include "win/keys.h"
 
@@ -269,11 +269,6 @@ void Convert(const InputEvent& e) {
     }
 }
 
-std::unordered_map<HCURSOR, platform::CursorShape>& CursorShapes() {
-    static std::unordered_map<HCURSOR, platform::CursorShape> shapes;
-    return shapes;
-}
-
 // US keyboard layout: the character of a key, unshifted and shifted.
 struct KeyChars {
     char16_t plain, shifted;
@@ -388,41 +383,7 @@ void ForgetWindowInput(HWND hwnd) {
 
 } // namespace platform::core
 
-namespace platform::internal {
-
-void RegisterSystemCursor(HCURSOR cursor, CursorShape shape) {
-    if (cursor) CursorShapes()[cursor] = shape;
-}
-
-CursorShape CursorShapeOf(HCURSOR cursor) {
-    const auto it = CursorShapes().find(cursor);
-    return it == CursorShapes().end() ? CursorShape::Arrow : it->second;
-}
-
-} // namespace platform::internal
-
 namespace platform {
-
-CursorShape CursorShapeFromId(UINT id) {
-    switch (id) {
-    case 32513: // IDC_IBEAM return CursorShape::IBeam;
-    case 32514: // IDC_WAIT return CursorShape::Wait;
-    case 32515: // IDC_CROSS return CursorShape::Cross;
-    case 32516: // IDC_UPARROW return CursorShape::UpArrow;
-    case 32642: // IDC_SIZENWSE return CursorShape::SizeNWSE;
-    case 32643: // IDC_SIZENESW return CursorShape::SizeNESW;
-    case 32644: // IDC_SIZEWE return CursorShape::SizeWE;
-    case 32645: // IDC_SIZENS return CursorShape::SizeNS;
-    case 32640: // IDC_SIZE
-    case 32646: // IDC_SIZEALL return CursorShape::SizeAll;
-    case 32648: // IDC_NO return CursorShape::No;
-    case 32649: // IDC_HAND return CursorShape::Hand;
-    case 32650: // IDC_APPSTARTING return CursorShape::AppStarting;
-    case 32651: // IDC_HELP return CursorShape::Help;
-    default:
-        return CursorShape::Arrow;
-    }
-}
 
 namespace input {
 namespace {

@@ -14,7 +14,7 @@ struct Icon {
     POINT hotspot;
     bool isIcon = true;
     bool shared = false; // system icons and cursors ignore DestroyIcon
-    internal::CursorShape shape = internal::CursorShape::Custom;
+    CursorShape shape = CursorShape::Arrow;
     ~Icon() {
         if (image) cairo_surface_destroy(image);
     }

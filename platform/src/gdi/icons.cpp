@@ -56,8 +56,6 @@ cairo_surface_t* ToArgb(cairo_surface_t* source) {
     return copy;
 }
 
-using internal::CursorShape;
-
 void Outline(cairo_t* cr) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_fill_preserve(cr);
@@ -210,23 +208,30 @@ CursorShape ShapeOfCursorId(std::uintptr_t id) {
     case 32513:
         return CursorShape::IBeam;
     case 32514:
-    case 32650:
         return CursorShape::Wait;
     case 32515:
-    case 32640:
-    case 32646:
         return CursorShape::Cross;
+    case 32516:
+        return CursorShape::UpArrow;
     case 32642:
+        return CursorShape::SizeNWSE;
+    case 32643:
+        return CursorShape::SizeNESW;
     case 32644:
         return CursorShape::SizeWE;
-    case 32516:
-    case 32643:
     case 32645:
         return CursorShape::SizeNS;
+    case 32640:
+    case 32646:
+        return CursorShape::SizeAll;
     case 32648:
         return CursorShape::No;
     case 32649:
         return CursorShape::Hand;
+    case 32650:
+        return CursorShape::AppStarting;
+    case 32651:
+        return CursorShape::Help;
     default:
         return CursorShape::Arrow;
     }

@@ -3,6 +3,7 @@
 // borderless and show everything. Pixels reach the screen through SDL's window surface, which is
 // plain memory on X11, so no GPU driver is involved.
 #include "backend/sdl/sdl_keymap.h"
+#include "backend/sdl/x11_errors.h"
 #include "platform/input.h"
 #include "platform/startup.h"
 #include "win/strings.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -57,6 +59,8 @@ public:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         wakeEvent_ = SDL_RegisterEvents(1);
+        loopThread_ = SDL_ThreadID();
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") sdl::TolerateVanishedX11Windows();
         // Characters come from key presses through the message loop, not from the input method.
         SDL_StopTextInput();
         return wakeEvent_ != static_cast<Uint32>(-1);
@@ -148,6 +152,8 @@ public:
     }
 
     void Wake() override {
+        // Only another thread can find the event loop asleep.
+        if (SDL_ThreadID() == loopThread_) return;
         SDL_Event event{};
         event.type = wakeEvent_;
         SDL_PushEvent(&event);
@@ -412,6 +418,7 @@ private:
     std::unordered_map<Uint32, HWND> byId_;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, SDL_NUM_SYSTEM_CURSORS> cursors_;
     Uint32 wakeEvent_ = 0;
+    SDL_threadID loopThread_ = 0;
     HWND focusLost_ = nullptr;
 };
 
