@@ -9,12 +9,14 @@ namespace demo {
 
 extern const Screen kInputScreen;
 extern const Screen kGraphicsScreen;
+extern const Screen kScrollBarScreen;
 extern const Screen kListScreen;
 
 namespace {
-const std::array<const Screen*, 3> kScreens = {
+const std::array<const Screen*, 4> kScreens = {
     &kInputScreen,
     &kGraphicsScreen,
+    &kScrollBarScreen,
     &kListScreen,
 };
 } // namespace

@@ -1,7 +1,6 @@
 // The "SCROLLBAR" control driven as a user drives it: real mouse input on the headless screen,
 // timers on the virtual clock, requests recorded at the parent.
 #include "controls/scrollbar_control.h"
-#include "internal/system_classes.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -86,8 +85,6 @@ protected:
     void SetUp() override {
         platform::SetBackend(platform::CreateHeadlessBackend());
         platform::UseVirtualClock();
-        // The same registration the window manager asks for when it first meets the name.
-        ASSERT_TRUE(platform::internal::RegisterSystemClass(u"ScrollBar"));
         static const bool registered = [] {
             WNDCLASSW parentClass;
             parentClass.lpfnWndProc = ParentProc;
