@@ -307,10 +307,7 @@ protected:
     void RefreshRowHeightState(int row);
     // Row band top of `row` (>= top row), measuring the rows on the way; stops past `limit`.
     int RowTop(int row, SECListPaintContext* ctx, int limit);
-    // Each changed row's state repaint through SetItemRecord.
-    void SetStateBits(int row, UINT state, UINT mask);
     void ShiftRowsForInsert(int index, int count);
-    void UpdateLabelWidth(int row, LONG right);
     void DestroyImageLists();
     SECListSubItem* CellOf(SECListItem& row, int subItem) const;
     void FillScratchRequest(SECListPaintContext* ctx, int row, int column);

@@ -83,11 +83,6 @@ template <class TBase> void SECListBase<TBase>::SetRowHeightValue(int row, int h
     m_rowGeometry.SetHeight(row, height);
 }
 
-template <class TBase> void SECListBase<TBase>::UpdateLabelWidth(int row, LONG right) {
-    SECListItem& record = *m_rows[static_cast<std::size_t>(row)];
-    m_labelWidths.Change(record.labelRect.right, right);
-}
-
 template <class TBase> void SECListBase<TBase>::EnsureMeasured(int row, SECListPaintContext* ctx) {
     if (IsRowDirty(row)) MeasureRow(row, ctx);
 }

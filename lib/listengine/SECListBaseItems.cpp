@@ -384,7 +384,7 @@ template <class TBase> int SECListBase<TBase>::GetNextItem(int index, UINT flags
         return -1;
     }
     // Selected rows are found through the sorted array rather than row by row.
-    if (filter == LVNI_SELECTED) {
+    if (filter == LVNI_SELECTED && m_callbackMask == 0) {
         const auto at = m_selectedRows.LowerBound(index + 1).position;
         return at < m_selectedRows.Count() ? m_selectedRows[at] : -1;
     }

@@ -479,10 +479,14 @@ template <class TBase> void SECListBase<TBase>::DrawItemText(SECListPaintContext
     ::SetTextColor(hdc, ctx->textColor);
     ::SetBkColor(hdc, ctx->textBkColor);
     SetBkMode(hdc, TRANSPARENT);
-    // The selection background covers the label (widened by 2 pixels), or the whole cell with
-    // full-row selection; that is also the area a label-only repaint refreshes.
+    // The selection background covers the label (widened by 2 pixels), or with full-row selection
+    // the cell right of the row image; that is also the area a label-only repaint refreshes.
     RECT highlight = cell;
-    if (!HasListStyleEx(ListStyleEx::kFullRowSelect)) {
+    if (HasListStyleEx(ListStyleEx::kFullRowSelect)) {
+        // The row image keeps its own background.
+        if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect) && !iconView)
+            highlight.left = std::min(textRect.left - 2, static_cast<int>(cell.right));
+    } else {
         highlight = {std::max(cell.left + label.left - 2, cell.left), cell.top,
                      std::min(cell.left + label.right + 2, cell.right), cell.bottom};
         if (mainColumn && ctx->row && !IsEmpty(ctx->row->imageRect)) {

@@ -39,7 +39,7 @@ void AddGlyph(CImageList& images, COLORREF band) {
             const bool border = x == 2 || x == 13 || y == 1 || y == 14;
             const bool folded = x > 9 && y < 5 && (x - 9) > y - 1;
             if (folded) continue;
-            std::uint32_t colour = border ? argb(RGB(90, 90, 90)) : argb(RGB(255, 255, 255));
+            std::uint32_t colour = border ? argb(RGB(90, 90, 90)) : argb(RGB(236, 241, 248));
             if (!border && y >= 9 && y <= 11) colour = argb(band);
             bits[y * kSize + x] = colour;
         }
@@ -107,7 +107,6 @@ HWND CreateListScreen(HWND frame, const RECT& area, const ScreenContext&) {
     list->SelectRange(1206, 1208, TRUE);
     list->UpdateScrollState();
     list->SetTopIndex(1200);
-    list->ScrollHorizontally(-40);
     list->SetFocus();
     return list->GetSafeHwnd();
 }

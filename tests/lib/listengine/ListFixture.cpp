@@ -1,7 +1,5 @@
 #include "ListFixture.h"
 
-#include "internal/system_classes.h"
-
 namespace listtest {
 
 namespace {
@@ -26,11 +24,6 @@ LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ListFixture::SetUp() {
     PlatformTest::SetUp();
-    // The window manager registers the platform's control classes on first use once it asks the
-    // controls for them; until then the scroll-bar class is registered here.
-    WNDCLASSW scrollBar{};
-    if (!GetClassInfoW(nullptr, u"SCROLLBAR", &scrollBar))
-        platform::internal::RegisterSystemClass(u"SCROLLBAR");
     // The parent copies this many bytes of every record: no more than the smallest one the list
     // sends. That covers the item's mask, row and sub-item of display-info requests.
     Parent().KeepPayloadOf<NMLISTVIEW>();

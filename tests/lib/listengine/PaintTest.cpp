@@ -240,5 +240,19 @@ TEST_F(ListPaint, IconViewPutsImagesAboveLabels) {
     EXPECT_GE(label.top, list.GetRowRecord(0)->imageRect.bottom);
 }
 
+TEST_F(ListPaint, SmallIconAndListViewsPaintOnlyTheBackgroundAndKeepRowHeights) {
+    for (DWORD view : {LVS_SMALLICON, LVS_LIST}) {
+        SECListCtrl& list = Make(view, 0, RECT{0, 0, 120, 80});
+        list.InsertItem(0, u"Row");
+        list.InsertItem(1, u"Row");
+        list.SetRowHeight(0, 33);
+        list.InvalidateRowHeight(0);
+        platform::SurfacePtr shot = Paint();
+        EXPECT_EQ(list.GetRowHeight(0), 33);
+        const COLORREF window = GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(InkOf(shot.get(), {0, 0, 120, 80}, window), window);
+    }
+}
+
 } // namespace
 } // namespace listtest

@@ -205,6 +205,16 @@ TEST_F(ListRows, ListsOutsideReportViewGetOneHeaderlessColumn) {
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(ListWindow(), GWL_STYLE)) & 0xFFFF, 0u);
 }
 
+TEST_F(ListRows, TheControlNamesItsClassAndWindowBase) {
+    SECListCtrl& list = MakeReport(0);
+    const CRuntimeClass* record = list.GetRuntimeClass();
+    EXPECT_STREQ(record->m_lpszClassName, "SECListCtrl");
+    EXPECT_EQ(record->GetBaseClass(), RUNTIME_CLASS(CWnd));
+    EXPECT_EQ(record->m_pfnCreateObject, nullptr);
+    EXPECT_TRUE(list.IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_EQ(static_cast<SECListClient&>(list).GetListWindow(), &list);
+}
+
 struct BadCall {
     const char* name;
     std::function<bool(SECListCtrl&)> call; // true when the call answered its failure result
