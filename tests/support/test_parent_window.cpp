@@ -69,7 +69,8 @@ LRESULT TestParentWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         record.hwndFrom = header->hwndFrom;
         record.wParam = wParam;
         const auto* bytes = reinterpret_cast<const BYTE*>(header);
-        record.payload.assign(bytes, bytes + payloadBytes_);
+        const auto kept = payloadBytes_.find(header->code);
+        record.payload.assign(bytes, bytes + (kept == payloadBytes_.end() ? sizeof(NMHDR) : kept->second));
         notifications_.push_back(std::move(record));
         const auto it = results_.find(header->code);
         return it == results_.end() ? 0 : it->second;

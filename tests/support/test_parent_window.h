@@ -46,9 +46,11 @@ public:
     std::vector<RecordedNotify> NotificationsWithCode(UINT code) const;
     void Clear();
 
-    // Bytes of each WM_NOTIFY record to keep (at least the header).
-    void KeepPayloadBytes(std::size_t bytes) { payloadBytes_ = std::max(bytes, sizeof(NMHDR)); }
-    template <typename T> void KeepPayloadOf() { KeepPayloadBytes(sizeof(T)); }
+    // WM_NOTIFY records with this code are kept whole as a T; records of other codes keep their
+    // header only, since the parent cannot know how large they are.
+    template <typename T> void KeepPayloadOf(UINT code) {
+        payloadBytes_[code] = std::max(sizeof(T), sizeof(NMHDR));
+    }
     // What WM_NOTIFY with this code returns (0 unless set).
     void SetNotifyResult(UINT code, LRESULT result) { results_[code] = result; }
 
@@ -59,7 +61,7 @@ private:
     HWND hwnd_ = nullptr;
     std::vector<RecordedNotify> notifications_;
     std::vector<RecordedCommand> commands_;
-    std::size_t payloadBytes_ = sizeof(NMHDR);
+    std::map<UINT, std::size_t> payloadBytes_;
     std::map<UINT, LRESULT> results_;
 };
 

@@ -24,9 +24,9 @@ LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ListFixture::SetUp() {
     PlatformTest::SetUp();
-    // The parent copies this many bytes of every record: no more than the smallest one the list
-    // sends. That covers the item's mask, row and sub-item of display-info requests.
-    Parent().KeepPayloadOf<NMLISTVIEW>();
+    Parent().KeepPayloadOf<NMLVDISPINFOW>(LVN_GETDISPINFOW);
+    Parent().KeepPayloadOf<NMLISTVIEW>(LVN_DELETEITEM);
+    Parent().KeepPayloadOf<NMLISTVIEW>(LVN_INSERTITEM);
 }
 
 void ListFixture::TearDown() {
