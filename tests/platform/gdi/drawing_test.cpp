@@ -165,6 +165,16 @@ TEST(Drawing, MappingModesConvertBetweenLogicalAndDevice) {
     EXPECT_EQ(q, (POINT{300, 150}));
     DPtoLP(canvas.dc(), &q, 1);
     EXPECT_EQ(q, (POINT{96, 48}));
+
+    // MM_ISOTROPIC keeps units square: the axis that would stretch more is shrunk, its sign kept.
+    SetMapMode(canvas.dc(), MM_ISOTROPIC);
+    SetWindowExtEx(canvas.dc(), 100, 100, nullptr);
+    SetViewportExtEx(canvas.dc(), 400, -200, nullptr);
+    GetViewportExtEx(canvas.dc(), &ext);
+    EXPECT_EQ(ext, (SIZE{200, -200}));
+    POINT r{10, 10};
+    LPtoDP(canvas.dc(), &r, 1);
+    EXPECT_EQ(r, (POINT{20, -20}));
 }
 
 TEST(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
