@@ -176,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{VK_LEFT, false, false, false, 0}, TypedCase{VK_F1, false, false, false, 0},
         TypedCase{VK_DELETE, true, false, false, 0}));
 
+TEST_F(InputTest, EveryPrintableAsciiCharacterHasAKeyOnTheMainKeyboard) {
+    std::u16string ascii;
+    for (char16_t c = 0x20; c < 0x7F; ++c) ascii += c;
+    SetFocus(target);
+    recorder.Clear();
+    Type(ascii);
+    std::u16string typed;
+    for (const auto& m : recorder.Log(target, WM_CHAR)) typed += static_cast<char16_t>(m.wParam);
+    EXPECT_EQ(typed, ascii);
+    for (const auto& m : recorder.Log(target, WM_KEYDOWN)) {
+        EXPECT_FALSE(m.wParam >= VK_NUMPAD0 && m.wParam <= VK_DIVIDE) << "numeric-pad key " << m.wParam;
+    }
+}
+
 TEST_F(InputTest, ModifiersChangeKeyStateMessagesAndCharacters) {
     SetFocus(target);
     KeyDown(VK_CONTROL);
