@@ -5,6 +5,7 @@
 #include "support/platform_test.h"
 
 #include <gmock/gmock.h>
+#include <ostream>
 
 namespace karvo::test {
 namespace {
@@ -127,6 +128,12 @@ struct TypedCase {
     bool shift, control, capsLock;
     char16_t typed; // 0: no WM_CHAR
 };
+
+// Stable, readable names for the test list.
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << "vk" << std::hex << c.vk << (c.shift ? "_shift" : "") << (c.control ? "_control" : "")
+         << (c.capsLock ? "_caps" : "") << "_types" << static_cast<unsigned>(c.typed);
+}
 
 class KeyTranslationTest : public InputTest, public ::testing::WithParamInterface<TypedCase> {};
 
