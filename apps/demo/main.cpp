@@ -1,5 +1,6 @@
 // The demo program: each screen in a real window when a display is there, or rendered headless
 // into PNG files.
+#include "afx/wnd.h"
 #include "demo_frame.h"
 #include "demo_log.h"
 #include "platform/backend.h"
@@ -104,12 +105,7 @@ int RunWindows(const std::vector<const demo::Screen*>& screens, const demo::Scre
         std::fprintf(stderr, "karvo-demo: no screen could be opened\n");
         return 1;
     }
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return AfxRunMessageLoop();
 }
 
 } // namespace

@@ -24,48 +24,6 @@ BOOL CollectWindow(HWND hwnd, LPARAM lParam) {
     return TRUE;
 }
 
-// A US keyboard: the key and whether Shift is needed for each printable character.
-bool KeyForChar(char16_t c, UINT& vk, bool& shift) {
-    shift = false;
-    if (c >= u'a' && c <= u'z') {
-        vk = c - u'a' + 'A';
-        return true;
-    }
-    if (c >= u'A' && c <= u'Z') {
-        vk = c;
-        shift = true;
-        return true;
-    }
-    if (c >= u'0' && c <= u'9') {
-        vk = c;
-        return true;
-    }
-    static constexpr struct {
-        char16_t plain, shifted;
-        UINT vk;
-    } kKeys[] = {{u' ', u' ', VK_SPACE},     {u';', u':', VK_OEM_1},     {u'=', u'+', VK_OEM_PLUS},
-                 {u',', u'<', VK_OEM_COMMA}, {u'-', u'_', VK_OEM_MINUS}, {u'.', u'>', VK_OEM_PERIOD},
-                 {u'/', u'?', VK_OEM_2},     {u'`', u'~', VK_OEM_3},     {u'[', u'{', VK_OEM_4},
-                 {u'\\', u'|', VK_OEM_5},    {u']', u'}', VK_OEM_6},     {u'\'', u'"', VK_OEM_7},
-                 {u'\r', u'\r', VK_RETURN},  {u'\t', u'\t', VK_TAB},     {u'\b', u'\b', VK_BACK}};
-    for (const auto& k : kKeys) {
-        if (c == k.plain || c == k.shifted) {
-            vk = k.vk;
-            shift = c != k.plain;
-            return true;
-        }
-    }
-    static constexpr char16_t kShiftedDigits[] = u")!@#$%^&*(";
-    for (int i = 0; i < 10; ++i) {
-        if (c == kShiftedDigits[i]) {
-            vk = '0' + static_cast<UINT>(i);
-            shift = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsExtendedKey(UINT vk) {
     switch (vk) {
     case VK_RCONTROL:
@@ -215,7 +173,7 @@ void PlatformTest::Type(std::u16string_view text) {
     for (const char16_t c : text) {
         UINT vk = 0;
         bool shift = false;
-        if (!KeyForChar(c, vk, shift)) {
+        if (!platform::input::KeyForCharacter(c, vk, shift)) {
             ADD_FAILURE() << "no key types character " << static_cast<unsigned>(c);
             continue;
         }

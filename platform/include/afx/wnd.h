@@ -6,6 +6,8 @@
 #include "afx/msgmap.h"
 #include "win/user.h"
 
+#include <cstddef>
+
 class CRgn;
 
 #define afx_msg
@@ -47,8 +49,9 @@ public:
     static CWnd* FromHandle(HWND hwnd);
     static CWnd* FromHandlePermanent(HWND hwnd);
     // Frees the wrappers FromHandle made for windows without a permanent object; the outermost
-    // message loop calls it when idle, as nothing may hold such a wrapper then.
+    // message loop (AfxRunMessageLoop) calls it when idle, as nothing may hold such a wrapper then.
     static void DeleteTempMap();
+    static std::size_t GetTempMapSize();
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
@@ -214,6 +217,9 @@ LPCWSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH ba
                             HICON icon = nullptr);
 // One turn of the message loop with PreTranslateMessage; FALSE on WM_QUIT.
 BOOL AfxPumpMessage();
+// The application's loop: pumps until WM_QUIT and returns its exit code. Whenever the queue runs dry
+// outside any handler it frees the temporary window wrappers, so they do not pile up.
+int AfxRunMessageLoop();
 BOOL AfxPreTranslateMessage(MSG* msg);
 
 // The scroll-bar control's wrapper, handed to WM_HSCROLL / WM_VSCROLL handlers.

@@ -64,6 +64,7 @@ public:
     virtual void Wake() = 0;
 
     virtual void SetCursorShape(CursorShape shape) = 0;
+    // Empty text empties the clipboard, as the desktop clipboard knows no empty text.
     virtual bool SetClipboardText(std::u16string_view text) = 0;
     // False when the clipboard holds no text.
     virtual bool GetClipboardText(std::u16string& text) = 0;

@@ -25,6 +25,9 @@ void MouseLeftScreen();
 void Key(UINT virtualKey, UINT scanCode, bool extended, bool down);
 // Scan code of a virtual key on a US keyboard (0 when unknown), for injected key events.
 UINT ScanCodeOf(UINT virtualKey);
+// The main-keyboard key, and whether Shift is held, that types `c` on a US layout; false when no
+// key does.
+bool KeyForCharacter(char16_t c, UINT& virtualKey, bool& shift);
 
 // Window events reported by a backend that shows real windows.
 void CloseRequested(HWND topLevel);

@@ -3,6 +3,7 @@
 #include "afx/gdiobj.h"
 #include "afx/wnd.h"
 #include "core/creation_hook.h"
+#include "core/window_manager.h"
 #include "win/draw.h"
 #include "win/strings.h"
 
@@ -51,6 +52,12 @@ template <typename T> T* TemporaryFor(HWND hwnd) {
     raw->m_hWnd = hwnd;
     objects.push_back(std::move(created));
     return raw;
+}
+
+void TranslateAndDispatch(MSG& msg) {
+    if (AfxPreTranslateMessage(&msg)) return;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
 }
 
 } // namespace
@@ -216,6 +223,10 @@ void CWnd::DeleteTempMap() {
     TemporaryObjects().clear();
 }
 
+std::size_t CWnd::GetTempMapSize() {
+    return TemporaryObjects().size();
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
@@ -326,10 +337,7 @@ int CWnd::RunModalLoop(DWORD) {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return -1;
         }
-        if (!AfxPreTranslateMessage(&msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        TranslateAndDispatch(msg);
     }
     if (!::IsWindow(self)) return -1;
     m_continueModal = false;
@@ -575,9 +583,16 @@ BOOL AfxPreTranslateMessage(MSG* msg) {
 BOOL AfxPumpMessage() {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) return FALSE;
-    if (!AfxPreTranslateMessage(&msg)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    TranslateAndDispatch(msg);
     return TRUE;
+}
+
+int AfxRunMessageLoop() {
+    MSG msg;
+    for (;;) {
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && platform::core::State().dispatchDepth == 0)
+            CWnd::DeleteTempMap();
+        if (!::GetMessageW(&msg, nullptr, 0, 0)) return static_cast<int>(msg.wParam);
+        TranslateAndDispatch(msg);
+    }
 }

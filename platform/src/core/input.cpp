@@ -423,6 +423,19 @@ void Key(UINT virtualKey, UINT scanCode, bool extended, bool down) {
     Push(e);
 }
 
+bool KeyForCharacter(char16_t c, UINT& virtualKey, bool& shift) {
+    for (UINT vk = 1; vk < 256; ++vk) {
+        // The numeric pad types some of the same characters but means other things to programs.
+        if (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) continue;
+        const KeyChars chars = CharsOf(vk);
+        if (c != chars.plain && c != chars.shifted) continue;
+        virtualKey = vk;
+        shift = c != chars.plain;
+        return true;
+    }
+    return false;
+}
+
 UINT ScanCodeOf(UINT vk) {
     static const std::unordered_map<UINT, UINT> codes = {
         {VK_ESCAPE, 0x01},   {'1', 0x02},          {'2', 0x03},           {'3', 0x04},

@@ -5,6 +5,7 @@
 #include "win/gdi.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace platform::core;
 
@@ -263,15 +264,16 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (!hwnd) hwnd = GetDesktopWindow();
     Window* w = Find(hwnd);
     if (!w) return FALSE;
-    // A region stands for its bounding box: repainting a little more than asked is harmless.
-    RECT regionBox;
-    if (!rect && region) {
-        if (GetRgnBox(region, &regionBox) == 0) return FALSE;
-        rect = &regionBox;
-    }
+    std::vector<RECT> regionRects;
+    if (!rect && region && !platform::internal::GetRegionRectangles(region, regionRects)) return FALSE;
     if (w->isDesktop) flags |= RDW_ALLCHILDREN;
     DispatchScope scope;
-    if (flags & (RDW_INVALIDATE | RDW_VALIDATE)) InvalidateWindow(*w, rect, flags);
+    if (flags & (RDW_INVALIDATE | RDW_VALIDATE)) {
+        if (rect || !region)
+            InvalidateWindow(*w, rect, flags);
+        else
+            for (const RECT& r : regionRects) InvalidateWindow(*w, &r, flags);
+    }
     const bool children =
         (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
     if (flags & RDW_UPDATENOW)

@@ -4,9 +4,11 @@ list(APPEND PLATFORM_CORE_SOURCES
   src/core/afx_cmdtarget.cpp
   src/core/afx_object.cpp
   src/core/afx_wnd.cpp
+  src/core/clipboard.cpp
   src/core/clock.cpp
   src/core/def_window_proc.cpp
   src/core/focus.cpp
+  src/core/global_memory.cpp
   src/core/input.cpp
   src/core/message_loop.cpp
   src/core/nonclient_paint.cpp

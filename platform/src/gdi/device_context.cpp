@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace platform::gdi {
 
@@ -360,6 +362,18 @@ int GetMapMode(HDC hdc) {
 }
 
 namespace {
+// MM_ISOTROPIC: the viewport extent shrinks on the axis that scales more, keeping its sign, so a
+// logical unit is as wide as it is high.
+void KeepUnitsSquare(DcState& state) {
+    const std::int64_t wx = std::abs(state.windowExt.cx), wy = std::abs(state.windowExt.cy);
+    const std::int64_t vx = std::abs(state.viewportExt.cx), vy = std::abs(state.viewportExt.cy);
+    if (vx * wy < vy * wx)
+        state.viewportExt.cy =
+            (state.viewportExt.cy < 0 ? -1 : 1) * static_cast<LONG>((vx * wy + wx / 2) / wx);
+    else
+        state.viewportExt.cx =
+            (state.viewportExt.cx < 0 ? -1 : 1) * static_cast<LONG>((vy * wx + wy / 2) / wy);
+}
 BOOL SetPoint(HDC hdc, POINT DcState::*field, int x, int y, POINT* previous, bool offset) {
     DeviceContext* dc = ResolveDc(hdc);
     if (!dc) return FALSE;
@@ -382,6 +396,7 @@ BOOL SetExtent(HDC hdc, SIZE DcState::*field, int cx, int cy, SIZE* previous) {
     if (dc->state.mapMode == MM_TEXT) return TRUE;
     if (cx == 0 || cy == 0) return FALSE;
     dc->state.*field = SIZE{cx, cy};
+    if (dc->state.mapMode == MM_ISOTROPIC) KeepUnitsSquare(dc->state);
     return TRUE;
 }
 BOOL GetExtent(HDC hdc, SIZE DcState::*field, SIZE* out) {

@@ -193,6 +193,22 @@ std::uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x];
 }
 
+// Fills the current path with the selected brush (solid brushes only) and outlines it with the pen.
+void FillAndStrokePath(DeviceContext& dc, cairo_t* cr) {
+    const BrushPaint paint = PaintOf(dc, reinterpret_cast<HBRUSH>(dc.state.brush));
+    if (paint.kind == BrushPaint::Kind::Solid) {
+        SetSourceColor(cr, paint.color);
+        cairo_fill_preserve(cr);
+    }
+    const PenPaint pen = PenOf(dc);
+    if (pen.visible) {
+        SetSourceColor(cr, pen.color);
+        cairo_set_line_width(cr, pen.width);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+}
+
 } // namespace
 
 } // namespace platform::gdi
@@ -282,18 +298,7 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     cairo_scale(cr, (r.right - r.left - 1) / 2.0, (r.bottom - r.top - 1) / 2.0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    const BrushPaint paint = PaintOf(*dc, reinterpret_cast<HBRUSH>(dc->state.brush));
-    if (paint.kind == BrushPaint::Kind::Solid) {
-        SetSourceColor(cr, paint.color);
-        cairo_fill_preserve(cr);
-    }
-    const PenPaint pen = PenOf(*dc);
-    if (pen.visible) {
-        SetSourceColor(cr, pen.color);
-        cairo_set_line_width(cr, pen.width);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
+    FillAndStrokePath(*dc, cr);
     dc->AddDamage(r);
     return TRUE;
 }
@@ -315,18 +320,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
                   std::max(bounds.bottom, p.y + 1)};
     }
     cairo_close_path(cr);
-    const BrushPaint paint = PaintOf(*dc, reinterpret_cast<HBRUSH>(dc->state.brush));
-    if (paint.kind == BrushPaint::Kind::Solid) {
-        SetSourceColor(cr, paint.color);
-        cairo_fill_preserve(cr);
-    }
-    const PenPaint pen = PenOf(*dc);
-    if (pen.visible) {
-        SetSourceColor(cr, pen.color);
-        cairo_set_line_width(cr, pen.width);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
+    FillAndStrokePath(*dc, cr);
     dc->AddDamage(RECT{bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1});
     return TRUE;
 }

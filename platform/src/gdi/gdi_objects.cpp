@@ -2,6 +2,7 @@
 #include "gdi/device_context.h"
 #include "gdi/font_face.h"
 #include "gdi/gdi_object.h"
+#include "internal/window_surface.h"
 #include "win/colors.h"
 
 #include <algorithm>
@@ -354,6 +355,18 @@ int OffsetRgn(HRGN handle, int dx, int dy) {
     if (!region) return ERROR;
     region->Translate(dx, dy);
     return region->Complexity();
+}
+
+bool platform::internal::GetRegionRectangles(HRGN handle, std::vector<RECT>& rectangles) {
+    const Region* region = Resolve<Region>(handle);
+    if (!region) return false;
+    rectangles.clear();
+    for (int i = 0; i < region->RectCount(); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region->get(), i, &r);
+        rectangles.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+    }
+    return true;
 }
 
 int GetRgnBox(HRGN handle, RECT* box) {

@@ -6,12 +6,26 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string>
 
 namespace platform::gdi {
 namespace {
 
 constexpr std::u16string_view kEllipsis = u"...";
+
+// Each character starts where the caller's advances (one per UTF-16 unit) put it, not the font's.
+void DrawAtAdvances(TextRenderer& renderer, std::u16string_view units, const INT* dx, int left, int top) {
+    int pen = left;
+    for (std::size_t i = 0; i < units.size();) {
+        const bool pair = units[i] >= 0xD800 && units[i] < 0xDC00 && i + 1 < units.size() &&
+                          units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
+        const std::size_t length = pair ? 2 : 1;
+        renderer.Draw(ToUtf8(units.substr(i, length)), pen, top);
+        for (std::size_t k = 0; k < length; ++k) pen += dx[i + k];
+        i += length;
+    }
+}
 
 std::u16string_view TextOf(LPCWSTR text, int count) {
     if (!text) return {};
@@ -322,15 +336,16 @@ int GetTextFaceW(HDC hdc, int count, LPWSTR face) {
 }
 
 BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
-                 const INT*) {
+                 const INT* dx) {
     DeviceContext* dc = ResolveDc(hdc);
     if (!dc || (!text && count > 0)) return FALSE;
     TextRenderer renderer(*dc);
     if ((options & ETO_OPAQUE) && rect) renderer.FillBackground(*rect);
     const bool clip = (options & ETO_CLIPPED) && rect;
     if (clip) SaveDC(hdc), IntersectClipRect(hdc, rect->left, rect->top, rect->right, rect->bottom);
-    const std::string utf8 = ToUtf8(TextOf(text, static_cast<int>(count)));
-    const int width = renderer.Width(utf8);
+    const std::u16string_view units = TextOf(text, static_cast<int>(count));
+    const std::string utf8 = ToUtf8(units);
+    const int width = dx ? std::accumulate(dx, dx + units.size(), 0) : renderer.Width(utf8);
     const UINT align = dc->state.textAlign;
     POINT origin = (align & TA_UPDATECP) ? dc->state.position : POINT{x, y};
     int left = origin.x;
@@ -345,7 +360,10 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         top -= renderer.LineHeight();
     if (dc->state.bkMode == OPAQUE && !(options & ETO_OPAQUE))
         renderer.FillBackground(RECT{left, top, left + width, top + renderer.LineHeight()});
-    renderer.Draw(utf8, left, top);
+    if (dx)
+        DrawAtAdvances(renderer, units, dx, left, top);
+    else
+        renderer.Draw(utf8, left, top);
     if (align & TA_UPDATECP)
         dc->state.position.x = ((align & TA_RIGHT) && !(align & 4)) ? left : left + width;
     if (clip) RestoreDC(hdc, -1);

@@ -11,4 +11,5 @@ inline constexpr unsigned Module = 6;
 inline constexpr unsigned RegistryKey = 7;
 inline constexpr unsigned Theme = 8;
 inline constexpr unsigned Menu = 9;
+inline constexpr unsigned GlobalMemory = 10;
 } // namespace platform::internal::kind

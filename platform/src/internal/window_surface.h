@@ -3,9 +3,10 @@
 // private headers.
 #pragma once
 
-#include <cairo.h>
-
 #include "win/types.h"
+
+#include <cairo.h>
+#include <vector>
 
 namespace platform::internal {
 
@@ -34,5 +35,9 @@ HDC CreateWindowDeviceContext(HWND hwnd, WindowDrawTarget target, const cairo_re
 
 // Implemented by gdi: releases a window device context made above (ReleaseDC/EndPaint).
 bool ReleaseWindowDeviceContext(HWND hwnd, HDC hdc);
+
+// Implemented by gdi: the rectangles that make up a region (RedrawWindow's update area); false for
+// an invalid handle.
+bool GetRegionRectangles(HRGN region, std::vector<RECT>& rectangles);
 
 } // namespace platform::internal

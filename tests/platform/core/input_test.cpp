@@ -5,6 +5,7 @@
 #include "support/platform_test.h"
 
 #include <gmock/gmock.h>
+#include <ostream>
 
 namespace karvo::test {
 namespace {
@@ -119,6 +120,81 @@ TEST_F(InputTest, KeysGoToTheFocusAndBecomeCharacters) {
     EXPECT_EQ((down[0].lParam >> 16) & 0xFF, 0x1E); // the scan code
     EXPECT_EQ(down[0].lParam & 0xFFFF, 1);          // repeat count
     EXPECT_EQ(recorder.Log(target, WM_KEYUP).back().lParam & (LPARAM{1} << 31), LPARAM{1} << 31);
+}
+
+// What each key types on a US layout, with the modifiers and Caps Lock as given.
+struct TypedCase {
+    UINT vk;
+    bool shift, control, capsLock;
+    char16_t typed; // 0: no WM_CHAR
+};
+
+// Stable, readable names for the test list.
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << "vk" << std::hex << c.vk << (c.shift ? "_shift" : "") << (c.control ? "_control" : "")
+         << (c.capsLock ? "_caps" : "") << "_types" << static_cast<unsigned>(c.typed);
+}
+
+class KeyTranslationTest : public InputTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(KeyTranslationTest, KeyTypesItsCharacter) {
+    const TypedCase& c = GetParam();
+    SetFocus(target);
+    if (c.capsLock) PressKey(VK_CAPITAL);
+    if (c.shift) KeyDown(VK_SHIFT);
+    if (c.control) KeyDown(VK_CONTROL);
+    recorder.Clear();
+    PressKey(c.vk);
+    if (c.control) KeyUp(VK_CONTROL);
+    if (c.shift) KeyUp(VK_SHIFT);
+    if (c.capsLock) PressKey(VK_CAPITAL); // Caps Lock is a toggle: leave it off for later tests
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+    const auto chars = recorder.Log(target, WM_CHAR);
+    if (!c.typed) {
+        EXPECT_THAT(chars, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(chars.size(), 1u);
+    EXPECT_EQ(chars[0].wParam, static_cast<WPARAM>(c.typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsLayout, KeyTranslationTest,
+    ::testing::Values(
+        TypedCase{'A', false, false, false, u'a'}, TypedCase{'A', true, false, false, u'A'},
+        TypedCase{'Q', false, false, true, u'Q'}, TypedCase{'Q', true, false, true, u'q'},
+        TypedCase{'1', false, false, true, u'1'}, TypedCase{'1', true, false, false, u'!'},
+        TypedCase{'0', true, false, false, u')'}, TypedCase{'9', true, false, true, u'('},
+        TypedCase{VK_OEM_1, false, false, false, u';'}, TypedCase{VK_OEM_1, true, false, false, u':'},
+        TypedCase{VK_OEM_PLUS, true, false, false, u'+'}, TypedCase{VK_OEM_COMMA, true, false, false, u'<'},
+        TypedCase{VK_OEM_MINUS, true, false, false, u'_'},
+        TypedCase{VK_OEM_PERIOD, false, false, false, u'.'}, TypedCase{VK_OEM_2, true, false, false, u'?'},
+        TypedCase{VK_OEM_3, true, false, false, u'~'}, TypedCase{VK_OEM_4, false, false, false, u'['},
+        TypedCase{VK_OEM_5, false, false, false, u'\\'}, TypedCase{VK_OEM_6, true, false, false, u'}'},
+        TypedCase{VK_OEM_7, true, false, false, u'"'}, TypedCase{VK_NUMPAD5, true, false, false, u'5'},
+        TypedCase{VK_MULTIPLY, false, false, false, u'*'}, TypedCase{VK_ADD, false, false, false, u'+'},
+        TypedCase{VK_SUBTRACT, false, false, false, u'-'}, TypedCase{VK_DECIMAL, false, false, false, u'.'},
+        TypedCase{VK_DIVIDE, false, false, false, u'/'}, TypedCase{VK_SPACE, true, false, false, u' '},
+        TypedCase{VK_RETURN, false, false, false, u'\r'}, TypedCase{VK_BACK, false, false, false, u'\b'},
+        TypedCase{VK_TAB, false, false, false, u'\t'}, TypedCase{VK_ESCAPE, false, false, false, 0x1B},
+        TypedCase{'A', false, true, false, 0x01}, TypedCase{'Z', true, true, false, 0x1A},
+        TypedCase{VK_RETURN, false, true, false, u'\n'}, TypedCase{VK_BACK, false, true, false, 0x7F},
+        TypedCase{VK_OEM_4, false, true, false, 0x1B}, TypedCase{'1', false, true, false, 0},
+        TypedCase{VK_LEFT, false, false, false, 0}, TypedCase{VK_F1, false, false, false, 0},
+        TypedCase{VK_DELETE, true, false, false, 0}));
+
+TEST_F(InputTest, EveryPrintableAsciiCharacterHasAKeyOnTheMainKeyboard) {
+    std::u16string ascii;
+    for (char16_t c = 0x20; c < 0x7F; ++c) ascii += c;
+    SetFocus(target);
+    recorder.Clear();
+    Type(ascii);
+    std::u16string typed;
+    for (const auto& m : recorder.Log(target, WM_CHAR)) typed += static_cast<char16_t>(m.wParam);
+    EXPECT_EQ(typed, ascii);
+    for (const auto& m : recorder.Log(target, WM_KEYDOWN)) {
+        EXPECT_FALSE(m.wParam >= VK_NUMPAD0 && m.wParam <= VK_DIVIDE) << "numeric-pad key " << m.wParam;
+    }
 }
 
 TEST_F(InputTest, ModifiersChangeKeyStateMessagesAndCharacters) {

@@ -177,6 +177,33 @@ TEST_F(MessageLoopTest, NestedLoopPassesQuitOn) {
     EXPECT_EQ(msg.wParam, 3u);
 }
 
+TEST_F(MessageLoopTest, TheApplicationLoopFreesTemporaryWrappersWhenIdleOnly) {
+    const HWND ticker = recorder.Create(ParentHandle(), WS_CHILD | WS_VISIBLE, {0, 0, 10, 10});
+    std::vector<std::size_t> heldAtTick;
+    std::vector<std::size_t> heldWithinTheBurst;
+    // Each tick wraps a new short-lived window; its posted follow-up still sees the wrapper, as the
+    // loop was never idle in between.
+    recorder.React(ticker, [&](HWND, UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message == WM_TIMER) {
+            heldAtTick.push_back(CWnd::GetTempMapSize());
+            const HWND shortLived = recorder.Create(ParentHandle(), WS_CHILD, {0, 0, 1, 1});
+            EXPECT_NE(CWnd::FromHandle(shortLived), nullptr);
+            DestroyWindow(shortLived);
+            PostMessageW(ticker, WM_USER, 0, 0);
+        } else if (message == WM_USER) {
+            heldWithinTheBurst.push_back(CWnd::GetTempMapSize());
+            if (heldWithinTheBurst.size() == 5) PostQuitMessage(9);
+        }
+        return false;
+    });
+    CWnd::DeleteTempMap();
+    SetTimer(ticker, 1, 100, nullptr);
+    EXPECT_EQ(AfxRunMessageLoop(), 9);
+    EXPECT_THAT(heldAtTick, ElementsAre(0u, 0u, 0u, 0u, 0u));
+    EXPECT_THAT(heldWithinTheBurst, ElementsAre(1u, 1u, 1u, 1u, 1u));
+    KillTimer(ticker, 1);
+}
+
 TEST_F(MessageLoopTest, RegisteredMessagesAreStablePerName) {
     const UINT a = RegisterWindowMessageW(u"SECTreeCtrlNotifyEndLabelEditRegMsg");
     EXPECT_GE(a, 0xC000u);

@@ -3,6 +3,7 @@
 #include "afx/dc.h"
 #include "afx/exceptions.h"
 #include "afx/wnd.h"
+#include "message_recorder.h"
 #include "support/platform_test.h"
 #include "win/gdi.h"
 
@@ -151,6 +152,19 @@ ON_WM_ERASEBKGND()
 ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
+class SubclassingWnd : public BaseWnd {
+protected:
+    void PreSubclassWindow() override { calls.push_back("presubclass"); }
+};
+
+// Takes Escape away from whatever child has the focus, as a dialog does with its keys.
+class KeyEatingWnd : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG* msg) override {
+        return msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE ? TRUE : FALSE;
+    }
+};
+
 class MessageMapTest : public PlatformTest {
 protected:
     void SetUp() override {
@@ -246,14 +260,27 @@ TEST_F(MessageMapTest, WindowObjectsBindToHandles) {
     const HWND raw = CreateWindowExW(0, u"KarvoTestParent", u"raw", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20,
                                      ParentHandle(), nullptr, nullptr, nullptr);
     ASSERT_TRUE(raw);
-    BaseWnd wrapper;
+    SubclassingWnd wrapper;
     ASSERT_TRUE(wrapper.SubclassWindow(raw));
     wrapper.SendMessage(WM_TIMER, 9);
-    EXPECT_THAT(wrapper.calls, ElementsAre("timer 9"));
+    EXPECT_THAT(wrapper.calls, ElementsAre("presubclass", "timer 9"));
     EXPECT_EQ(wrapper.GetWindowTextLength(), 3);
     EXPECT_EQ(wrapper.UnsubclassWindow(), raw);
     EXPECT_TRUE(IsWindow(raw));
     DestroyWindow(raw);
+}
+
+TEST_F(MessageMapTest, AncestorsPreTranslateMessagesOfTheirChildren) {
+    KeyEatingWnd eater;
+    ASSERT_TRUE(eater.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 50, 50), &window, 40));
+    MessageRecorder recorder;
+    const HWND focus = recorder.Create(eater.m_hWnd, WS_CHILD | WS_VISIBLE, {0, 0, 10, 10});
+    SetFocus(focus);
+    recorder.Clear();
+    PressKey(VK_ESCAPE);
+    PressKey('A');
+    EXPECT_THAT(recorder.Messages(focus, {WM_KEYDOWN, WM_CHAR}), ElementsAre(WM_KEYDOWN, WM_CHAR));
+    EXPECT_EQ(recorder.Log(focus, WM_KEYDOWN)[0].wParam, static_cast<WPARAM>('A'));
 }
 
 TEST_F(MessageMapTest, DestroyingTheWindowDetachesTheObject) {

@@ -84,4 +84,37 @@ TEST(DeviceContext, ZeroSizedAndHugeBitmapsAreRefused) {
     DeleteDC(dc);
 }
 
+TEST(SystemMetrics, FollowTheScreenAndAgreeWithTheNonClientMetrics) {
+    platform::SetScreenSize(1024, 768);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work, (RECT{0, 0, 1024, 768}));
+    platform::SetScreenSize(1280, 1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
+    EXPECT_GT(GetSystemMetrics(SM_CXVSCROLL), 0);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXHSCROLL));
+    EXPECT_EQ(GetSystemMetrics(SM_CYHSCROLL), GetSystemMetrics(SM_CYVSCROLL));
+
+    NONCLIENTMETRICSW metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+    EXPECT_EQ(metrics.iScrollWidth, GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_LT(metrics.lfCaptionFont.lfHeight, 0) << "a character height";
+    EXPECT_NE(metrics.lfCaptionFont.lfFaceName[0], 0);
+    const HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
+    EXPECT_NE(caption, nullptr);
+    DeleteObject(caption);
+
+    NONCLIENTMETRICSW wrongSize;
+    wrongSize.cbSize = 12;
+    EXPECT_FALSE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 12, &wrongSize, 0));
+    EXPECT_FALSE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 0, nullptr, 0));
+    EXPECT_FALSE(SystemParametersInfoW(0x7777, 0, &work, 0));
+}
+
 } // namespace

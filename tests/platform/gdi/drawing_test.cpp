@@ -1,3 +1,4 @@
+#include "afx/dc.h"
 #include "canvas.h"
 #include "win/colors.h"
 #include "win/draw.h"
@@ -164,6 +165,16 @@ TEST(Drawing, MappingModesConvertBetweenLogicalAndDevice) {
     EXPECT_EQ(q, (POINT{300, 150}));
     DPtoLP(canvas.dc(), &q, 1);
     EXPECT_EQ(q, (POINT{96, 48}));
+
+    // MM_ISOTROPIC keeps units square: the axis that would stretch more is shrunk, its sign kept.
+    SetMapMode(canvas.dc(), MM_ISOTROPIC);
+    SetWindowExtEx(canvas.dc(), 100, 100, nullptr);
+    SetViewportExtEx(canvas.dc(), 400, -200, nullptr);
+    GetViewportExtEx(canvas.dc(), &ext);
+    EXPECT_EQ(ext, (SIZE{200, -200}));
+    POINT r{10, 10};
+    LPtoDP(canvas.dc(), &r, 1);
+    EXPECT_EQ(r, (POINT{20, -20}));
 }
 
 TEST(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
@@ -182,6 +193,26 @@ TEST(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
     EXPECT_EQ(canvas.at(7, 5), RGB(245, 55, 225));
     EXPECT_EQ(canvas.at(6, 5), RGB(10, 200, 30));
     EXPECT_EQ(canvas.at(10, 10), RGB(10, 200, 30));
+}
+
+TEST(Drawing, DragRectMovesAndErasesWithoutATrace) {
+    Canvas canvas(40, 40, RGB(10, 200, 30));
+    SetPixel(canvas.dc(), 12, 12, RGB(1, 2, 3));
+    const std::vector<COLORREF> before = Snapshot(canvas, 40, 40);
+    CDC dc;
+    dc.Attach(canvas.dc());
+    const RECT first{5, 5, 30, 30}, second{10, 2, 12, 38};
+    dc.DrawDragRect(&first, {3, 3}, nullptr, {0, 0});
+    EXPECT_NE(Snapshot(canvas, 40, 40), before);
+    EXPECT_EQ(canvas.at(17, 17), RGB(10, 200, 30)) << "the inside of the frame is left alone";
+    EXPECT_NE(canvas.at(17, 6), RGB(10, 200, 30));
+    // Moving erases the old frame as it draws the new one: a 2-pixel bar across the old position.
+    dc.DrawDragRect(&second, {2, 2}, &first, {3, 3});
+    EXPECT_EQ(canvas.at(17, 6), RGB(10, 200, 30)) << "old frame gone";
+    EXPECT_NE(Snapshot(canvas, 40, 40), before);
+    dc.DrawDragRect(&second, {2, 2}, nullptr, {0, 0});
+    EXPECT_EQ(Snapshot(canvas, 40, 40), before);
+    dc.Detach();
 }
 
 TEST(Drawing, EdgesUseTheSchemeColoursPerSide) {

@@ -219,6 +219,62 @@ TEST_F(Text, TextOutOpaqueFillsBackgroundAndTransparentDoesNot) {
     EXPECT_EQ(InkColumns({121, 95, 200, 115}).first, -1);
 }
 
+TEST_F(Text, ExtTextOutPlacesCharactersAtTheGivenAdvances) {
+    SetBkMode(dc(), TRANSPARENT);
+    const INT advances[] = {60, 60, 60};
+    ExtTextOutW(dc(), 10, 10, 0, nullptr, u"iii", 3, advances);
+    // Three narrow glyphs, each alone in its 60-pixel cell.
+    for (int cell = 0; cell < 3; ++cell) {
+        const auto [first, last] = InkColumns({10 + 60 * cell, 5, 10 + 60 * (cell + 1), 30});
+        EXPECT_GE(first, 10 + 60 * cell) << cell;
+        EXPECT_LT(last, 10 + 60 * cell + 10) << cell;
+    }
+    SetBkMode(dc(), OPAQUE);
+    SetBkColor(dc(), RGB(0, 0, 255));
+    ExtTextOutW(dc(), 10, 50, 0, nullptr, u"ab", 2, advances);
+    EXPECT_EQ(canvas_.at(10 + 119, 50), RGB(0, 0, 255)) << "the background spans the advances";
+    EXPECT_EQ(canvas_.at(10 + 121, 50), RGB(255, 255, 255));
+}
+
+TEST_F(Text, TabbedTextOutDrawsWhatItMeasures) {
+    const INT stops[] = {80};
+    const LONG drawn = TabbedTextOutW(dc(), 10, 10, u"a\tb", 3, 1, stops, 10);
+    EXPECT_EQ(static_cast<DWORD>(drawn), GetTabbedTextExtentW(dc(), u"a\tb", 3, 1, stops));
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(drawn)), 80 + Width(u"b"));
+    const auto [first, last] = InkColumns({10 + Width(u"a") + 1, 0, 400, 40});
+    EXPECT_GE(first, 10 + 80);
+    EXPECT_LE(last, 10 + 80 + Width(u"b"));
+}
+
+TEST_F(Text, TextIsClippedToItsRectangleUnlessNoClip) {
+    const std::u16string text = u"A long line of text";
+    const RECT r{10, 10, 10 + Width(text) / 3, 10 + LineHeight()};
+    RECT clipped = r;
+    DrawTextW(dc(), text.c_str(), -1, &clipped, DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(InkColumns({r.right, 0, 400, 40}).first, -1);
+    RECT open{r.left, 50, r.right, 50 + LineHeight()};
+    DrawTextW(dc(), text.c_str(), -1, &open, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    EXPECT_NE(InkColumns({r.right, 45, 400, 80}).first, -1);
+}
+
+// The measuring formats the list and tree use keep the rectangle's top-left corner whatever the
+// alignment, and report the wrapped size.
+TEST_F(Text, CalcRectKeepsTheTopLeftForEveryAlignment) {
+    const std::u16string text = u"alpha beta gamma delta epsilon";
+    const int limit = Width(text) / 2;
+    for (const UINT align : {DT_LEFT, DT_CENTER, DT_RIGHT}) {
+        RECT r{30, 40, 30 + limit, 40};
+        const int height = DrawTextW(dc(), text.c_str(), -1, &r,
+                                     DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | align);
+        EXPECT_EQ(r.left, 30) << align;
+        EXPECT_EQ(r.top, 40) << align;
+        EXPECT_EQ(r.bottom - r.top, height) << align;
+        EXPECT_GE(height, 2 * LineHeight()) << align;
+        EXPECT_EQ(height % LineHeight(), 0) << align;
+        EXPECT_LE(r.right, 30 + limit) << align;
+    }
+}
+
 TEST_F(Text, BadTextFailsOrDrawsCleanly) {
     const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
     RECT r{0, 0, 200, 40};

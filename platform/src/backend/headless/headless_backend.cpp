@@ -45,7 +45,7 @@ public:
 
     bool SetClipboardText(std::u16string_view text) override {
         clipboard_ = text;
-        hasClipboard_ = true;
+        hasClipboard_ = !text.empty();
         return true;
     }
 
