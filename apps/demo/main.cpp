@@ -1,8 +1,9 @@
 // The demo program: each screen in a real window when a display is there, or rendered headless
-// into PNG files.
+// into PNG files and printed into one PDF file.
 #include "afx/wnd.h"
 #include "demo_frame.h"
 #include "demo_log.h"
+#include "demo_print.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
@@ -78,12 +79,14 @@ int RenderScreenshots(const std::vector<const demo::Screen*>& screens, const std
         return 1;
     }
     int failures = 0;
+    std::vector<std::filesystem::path> pictures;
     for (const demo::Screen* screen : screens) {
         HWND frame = demo::CreateDemoFrame(*screen, {0, 0}, context);
         DrainMessages();
         const std::filesystem::path file = dir / (std::string(screen->name) + ".png");
         if (frame && platform::SaveWindowPng(frame, file.string())) {
             std::printf("%s\n", file.c_str());
+            pictures.push_back(file);
         } else {
             std::fprintf(stderr, "karvo-demo: screen %s could not be rendered\n",
                          std::string(screen->name).c_str());
@@ -91,6 +94,13 @@ int RenderScreenshots(const std::vector<const demo::Screen*>& screens, const std
         }
         if (frame) DestroyWindow(frame);
         DrainMessages();
+    }
+    const std::filesystem::path pdf = dir / "screens.pdf";
+    if (demo::PrintPictures(pictures, pdf)) {
+        std::printf("%s\n", pdf.c_str());
+    } else {
+        std::fprintf(stderr, "karvo-demo: the screens could not be printed to %s\n", pdf.c_str());
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The demo renders every one of its screens headless into PNG files and exits 0.
+# The demo renders every one of its screens headless into PNG files, prints them one page each
+# into a PDF file, and exits 0.
 # usage: demo_screenshots_test.sh DEMO WORKDIR
 set -euo pipefail
 demo=$1
@@ -15,4 +16,10 @@ for name in $("$demo" --list); do
     status=1
   fi
 done
+screens=$("$demo" --list | wc -l)
+pages=$(pdfinfo "$dir/screens.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+if [ "${pages:-0}" != "$screens" ]; then
+  echo "FAIL: screens.pdf has ${pages:-no} pages for $screens screens" >&2
+  status=1
+fi
 exit $status
