@@ -25,23 +25,23 @@ public:
     BenchHost& operator=(const BenchHost&) = delete;
     ~BenchHost() { DestroyWindow(host_); }
 
-    // A report list of `rows` rows and four columns, texts stored in every cell.
-    std::unique_ptr<SECListCtrl> MakeList(int rows) {
+    // A report list of `rows` rows and `columns` columns, texts stored in every cell.
+    std::unique_ptr<SECListCtrl> MakeList(int rows, int columns = 4) {
         auto list = std::make_unique<SECListCtrl>();
         list->CreateListWindow(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOLABELWRAP, 0, RECT{0, 0, 640, 480},
                                CWnd::FromHandle(host_), 1);
-        for (int c = 0; c < 4; ++c) list->AppendColumn(u"Column", LVCFMT_LEFT, 150);
-        Fill(*list, rows);
+        for (int c = 0; c < columns; ++c) list->AppendColumn(u"Column", LVCFMT_LEFT, 150);
+        Fill(*list, rows, columns);
         list->RecalcLayout();
         return list;
     }
 
-    static void Fill(SECListCtrl& list, int rows) {
+    static void Fill(SECListCtrl& list, int rows, int columns) {
         std::u16string text;
         for (int r = 0; r < rows; ++r) {
             text = u"Row " + Number(r);
             list.InsertItem(r, text.c_str());
-            for (int c = 1; c < 4; ++c) {
+            for (int c = 1; c < columns; ++c) {
                 text = u"Cell " + Number(r) + u"." + Number(c);
                 list.SetItem(r, c, LVIF_TEXT | LVIF_DI_SETITEM, text.c_str(), 0, 0, 0, 0);
             }
@@ -126,6 +126,35 @@ void BM_SelectRanges(benchmark::State& state) {
     benchmark::DoNotOptimize(list->GetSelectedCount());
 }
 BENCHMARK(BM_SelectRanges)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_DeselectAllOfAFullSelection(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->SelectRange(0, rows - 1, TRUE);
+        state.ResumeTiming();
+        list->DeselectAllExcept(rows / 2);
+    }
+    benchmark::DoNotOptimize(list->GetSelectedCount());
+}
+BENCHMARK(BM_DeselectAllOfAFullSelection)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Resetting every row height and laying out again: the cost is what is in view, not the list.
+void BM_RelayoutAfterResettingHeights(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    list->SetTopIndex(rows / 2);
+    for (auto _ : state) list->UpdateScrollState();
+}
+BENCHMARK(BM_RelayoutAfterResettingHeights)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The content width of a one-column list of single-line labels, kept rather than re-measured.
+void BM_ContentWidthOfOneColumn(benchmark::State& state) {
+    auto list = Host().MakeList(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state) benchmark::DoNotOptimize(list->GetContentWidth());
+}
+BENCHMARK(BM_ContentWidthOfOneColumn)->Arg(1'000'000);
 
 // Page after page from the top, each page painted into an off-screen context: the cost per page
 // is what is visible, so it does not grow with the list.

@@ -65,9 +65,11 @@ BOOL SECListBase<TBase>::InsertColumnRecord(int index, std::unique_ptr<ListColum
                 cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), SECListSubItem());
             }
         }
-        if (column->width == -1) column->width = 10;
         ++m_dataColumnCount;
     }
+    // Every inserted column of width -1 is 10 wide, the main column included.
+    if (column->width == -1) column->width = 10;
+    column->width = ClampColumnWidth(column->width);
     if (column->subItem > 0) {
         for (auto& other : m_columns)
             if (other.get() != column && other->subItem >= column->subItem) ++other->subItem;
@@ -160,7 +162,7 @@ template <class TBase> BOOL SECListBase<TBase>::SetColumn(int index, const LVCOL
     if ((column.mask & LVCF_SUBITEM) && index != 0 && column.iSubItem >= 1 &&
         column.iSubItem <= m_dataColumnCount)
         record->subItem = column.iSubItem;
-    if (column.mask & LVCF_WIDTH) record->width = std::max(column.cx, 0);
+    if (column.mask & LVCF_WIDTH) record->width = ClampColumnWidth(column.cx);
     if (redraw) {
         UpdateScrollState();
         if (HasListStyleEx(ListStyleEx::kFitColumns)) FitColumns();
@@ -182,7 +184,7 @@ template <class TBase> int SECListBase<TBase>::GetColumnWidth(int index) const {
 template <class TBase> BOOL SECListBase<TBase>::SetColumnWidth(int index, int width) {
     ListColumn* record = GetColumnRecord(index);
     if (!record) return FALSE;
-    record->width = std::max(width, 0);
+    record->width = ClampColumnWidth(width);
     if (IsLabelWrap()) InvalidateAllRowHeights();
     return TRUE;
 }

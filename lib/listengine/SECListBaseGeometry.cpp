@@ -264,16 +264,18 @@ template <class TBase> void SECListBase<TBase>::FitColumns() {
     }
     if (!main) return;
     const int innerWidth = InnerWidth();
-    main->width = innerWidth - others;
+    // A client narrower than the other columns leaves the main column empty, never negative.
+    main->width = ClampColumnWidth(innerWidth - others);
     const int count = GetColumnCount();
     if (innerWidth > count + 19 && main->width < 20) {
         main->width = 20;
-        int available = innerWidth - 20;
+        const int shared = innerWidth - 20;
+        int available = shared;
+        // Each column keeps its share of the same width; the last one takes what rounding left.
         for (int i = 1; i < count - 1; ++i) {
             ListColumn& column = *m_columns[static_cast<std::size_t>(i)];
             const int width =
-                others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * (innerWidth - 20))
-                           : 0;
+                others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * shared) : 0;
             column.width = width;
             available -= width;
         }
@@ -348,6 +350,7 @@ template <class TBase> void SECListBase<TBase>::SetVScrollRange(int rowCount) {
 
 template <class TBase> void SECListBase<TBase>::SetHScrollRange(int contentWidth) {
     const int innerWidth = InnerWidth();
+    const int offsetBefore = m_hOffset;
     if (contentWidth > innerWidth) {
         if (contentWidth - innerWidth < m_hOffset) m_hOffset = contentWidth - innerWidth;
         SCROLLINFO info{};
@@ -362,6 +365,8 @@ template <class TBase> void SECListBase<TBase>::SetHScrollRange(int contentWidth
         m_hOffset = 0;
         ShowScrollBarCtrl(SB_HORZ, FALSE, nullptr);
     }
+    // Content shifted sideways must be repainted.
+    if (m_hOffset != offsetBefore) InvalidateList(FALSE);
 }
 
 template <class TBase>

@@ -412,9 +412,8 @@ template <class TBase> BOOL SECListBase<TBase>::SelectRange(int first, int last,
         SelectItem(last, select);
         return TRUE;
     }
-    std::vector<int> changedRows;
-    const bool changed = select ? m_selectedRows.AddRange(first, last, &changedRows)
-                                : m_selectedRows.RemoveRange(first, last, &changedRows);
+    const bool changed =
+        select ? m_selectedRows.AddRange(first, last) : m_selectedRows.RemoveRange(first, last);
     if (!changed) return TRUE;
     // Only rows in view need repainting; the rest are drawn from the array when they scroll in.
     const int lastVisible = std::min(GetRowAfterVisible(), last);

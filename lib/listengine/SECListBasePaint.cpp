@@ -169,6 +169,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
         if (m_imageLists[3] && column.image >= 0 && width > 22) DrawHeaderImage(hdc, column, textRect, flags);
         if (textRect.right - textRect.left < TextWidth(hdc, column.title)) flags |= DT_END_ELLIPSIS;
         DrawTextW(hdc, column.title.c_str(), -1, &textRect, flags | kHeaderTextFlags);
+        // Titles advance exactly with the columns, so that each stays over its own cells.
         left += width;
     }
 }
@@ -511,6 +512,8 @@ template <class TBase> void SECListBase<TBase>::DrawHorzGridLine(HDC hdc, int, c
 template <class TBase> void SECListBase<TBase>::DrawVertGridLines(HDC hdc, int row, const RECT& rect) {
     SavedDC saved(hdc);
     SelectObject(hdc, GetVertGridPen());
+    // Fitted columns end at the client edge, where the last column draws no line; both pens
+    // share one colour, so the main and last edges need no second pass.
     const int lines = GetColumnCount() - (HasListStyleEx(ListStyleEx::kFitColumns) ? 1 : 0);
     for (int c = 0; c < lines; ++c) {
         const int x = GetColumnRight(c) - 1;

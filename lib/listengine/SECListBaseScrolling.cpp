@@ -16,7 +16,9 @@ template <class TBase> void SECListBase<TBase>::ScrollVertically(int delta, BOOL
         ScrollVertically(CountRowsForHeight(height, m_topRow, TRUE), FALSE);
         return;
     }
-    const int top = std::max(std::min(m_topRow + delta, GetItemCount() - 1), 0);
+    // In 64 bits: a huge delta must clamp, not wrap.
+    const long long wanted = static_cast<long long>(m_topRow) + delta;
+    const int top = static_cast<int>(std::max<long long>(std::min<long long>(wanted, GetItemCount() - 1), 0));
     if (top == m_topRow) return;
     m_topRow = top;
     InvalidateList(TRUE);
