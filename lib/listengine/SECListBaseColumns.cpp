@@ -5,15 +5,6 @@
 
 namespace {
 
-int CopyTitle(const CStringW& title, LPWSTR buffer, int capacity) {
-    if (!buffer || capacity <= 0) return 0;
-    const int length =
-        static_cast<int>(std::min<std::size_t>(title.size(), static_cast<std::size_t>(capacity - 1)));
-    std::copy_n(title.begin(), length, buffer);
-    buffer[length] = 0;
-    return length;
-}
-
 CStringW TitleFrom(LPCWSTR text) {
     if (!text || text == LPSTR_TEXTCALLBACKW) return {};
     return text;
@@ -146,7 +137,7 @@ template <class TBase> BOOL SECListBase<TBase>::DeleteAllColumns() {
 template <class TBase> BOOL SECListBase<TBase>::GetColumn(int index, LVCOLUMNW& column) const {
     const ListColumn* record = GetColumnRecord(index);
     if (!record) return FALSE;
-    if (column.mask & LVCF_TEXT) CopyTitle(record->title, column.pszText, column.cchTextMax);
+    if (column.mask & LVCF_TEXT) CopyBounded(record->title, column.pszText, column.cchTextMax);
     if (column.mask & LVCF_FMT) column.fmt = record->format;
     if (column.mask & LVCF_SUBITEM) column.iSubItem = record->subItem;
     if (column.mask & LVCF_WIDTH) column.cx = record->width;

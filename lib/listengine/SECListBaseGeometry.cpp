@@ -3,6 +3,7 @@
 #include "afx/exceptions.h"
 #include "listengine/SECListBase.h"
 #include "listengine/ScopedMeasureDC.h"
+#include "listengine/WindowRect.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
 
@@ -308,13 +309,7 @@ template <class TBase> void SECListBase<TBase>::PositionScrollBars() {
     std::vector<HWND> moved;
     for (const Placement& placement : placements) {
         if (!placement.bar) continue;
-        RECT current{};
-        GetWindowRect(placement.bar, &current);
-        POINT topLeft{current.left, current.top};
-        POINT bottomRight{current.right, current.bottom};
-        ScreenToClient(hwnd, &topLeft);
-        ScreenToClient(hwnd, &bottomRight);
-        if (RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} == placement.rect) continue;
+        if (WindowRectInClientOf(placement.bar, hwnd) == placement.rect) continue;
         const RECT& r = placement.rect;
         if (batch)
             batch = DeferWindowPos(batch, placement.bar, nullptr, r.left, r.top, r.right - r.left,

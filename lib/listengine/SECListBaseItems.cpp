@@ -5,16 +5,6 @@
 
 namespace {
 
-// Bounded copy that always terminates: at most capacity - 1 characters.
-int CopyBounded(std::u16string_view text, LPWSTR buffer, int capacity) {
-    if (!buffer || capacity <= 0) return 0;
-    const int length =
-        static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1)));
-    std::copy_n(text.begin(), length, buffer);
-    buffer[length] = 0;
-    return length;
-}
-
 bool IsCallbackText(LPCWSTR text) {
     return text == LPSTR_TEXTCALLBACKW;
 }
@@ -150,26 +140,20 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemRecord(const LVITEMW& ite
             changed |= arrayChanged;
             mask &= ~LVIS_SELECTED;
         }
-        if (mask & LVIS_FOCUSED) {
-            const int before = m_focusRow;
-            if (item.state & LVIS_FOCUSED) {
-                m_focusRow = item.iItem;
-            } else if (m_focusRow == item.iItem) {
-                m_focusRow = -1;
+        // The focus and drop-highlight rows each carry one state bit; returns whether it moved.
+        auto moveMarker = [&](int& markedRow, UINT bit) {
+            if (!(mask & bit)) return false;
+            mask &= ~bit;
+            const int before = markedRow;
+            if (item.state & bit) {
+                markedRow = item.iItem;
+            } else if (markedRow == item.iItem) {
+                markedRow = -1;
             }
-            changed |= before != m_focusRow;
-            mask &= ~LVIS_FOCUSED;
-        }
-        if (mask & LVIS_DROPHILITED) {
-            const int before = m_dropHiliteRow;
-            if (item.state & LVIS_DROPHILITED) {
-                m_dropHiliteRow = item.iItem;
-            } else if (m_dropHiliteRow == item.iItem) {
-                m_dropHiliteRow = -1;
-            }
-            if (before != m_dropHiliteRow) changed = dropChanged = true;
-            mask &= ~LVIS_DROPHILITED;
-        }
+            return before != markedRow;
+        };
+        changed |= moveMarker(m_focusRow, LVIS_FOCUSED);
+        if (moveMarker(m_dropHiliteRow, LVIS_DROPHILITED)) changed = dropChanged = true;
         const UINT state = (row->state & ~mask) | (item.state & mask);
         changed |= state != row->state;
         row->state = state;

@@ -63,27 +63,24 @@ template <class TBase> int SECListBase<TBase>::GetPageRowCount() {
         total = next;
         ++rows;
     }
-    if (row >= GetItemCount()) {
-        for (row = std::min(m_topRow, GetItemCount()) - 1; row >= 0; --row) {
-            EnsureMeasured(row, nullptr);
-            const int next = total + std::max(GetRowHeight(row), 0) + spacing;
-            if (next > innerHeight) break;
-            total = next;
-            ++rows;
-        }
-    }
+    if (row >= GetItemCount())
+        rows += CountRowsFittingAbove(std::min(m_topRow, GetItemCount()), total, innerHeight);
     return rows;
 }
 
 template <class TBase> int SECListBase<TBase>::GetRowsAbovePage() {
-    const int innerHeight = InnerHeight();
+    int used = 0;
+    return CountRowsFittingAbove(std::min(m_topRow, GetItemCount()), used, InnerHeight());
+}
+
+template <class TBase> int SECListBase<TBase>::CountRowsFittingAbove(int row, int& used, int limit) {
     const int spacing = GetRowSpacing();
-    int total = 0;
     int rows = 0;
-    for (int row = std::min(m_topRow, GetItemCount()) - 1; row >= 0; --row) {
-        EnsureMeasured(row, nullptr);
-        total += std::max(GetRowHeight(row), 0) + spacing;
-        if (total > innerHeight) break;
+    for (int above = row - 1; above >= 0; --above) {
+        EnsureMeasured(above, nullptr);
+        const int next = used + std::max(GetRowHeight(above), 0) + spacing;
+        if (next > limit) break;
+        used = next;
         ++rows;
     }
     return rows;
@@ -154,15 +151,8 @@ template <class TBase> BOOL SECListBase<TBase>::EnsureRangeVisible(int first, in
         if (next >= innerHeight) break;
         total = next;
     }
-    int top = first;
-    while (top > 0) {
-        EnsureMeasured(top - 1, nullptr);
-        const int next = total + std::max(GetRowHeight(top - 1), 0) + spacing;
-        if (next > innerHeight) break;
-        total = next;
-        --top;
-    }
-    ScrollVertically(std::max(top, 0) - m_topRow, FALSE);
+    const int top = first - CountRowsFittingAbove(first, total, innerHeight);
+    ScrollVertically(top - m_topRow, FALSE);
     return TRUE;
 }
 
@@ -231,17 +221,8 @@ template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CScro
         break;
     case SB_BOTTOM:
         if (IsLabelWrap()) {
-            const int innerHeight = InnerHeight();
-            const int spacing = GetRowSpacing();
-            int total = 0;
-            int top = GetItemCount();
-            while (top > 0) {
-                EnsureMeasured(top - 1, nullptr);
-                const int next = total + std::max(GetRowHeight(top - 1), 0) + spacing;
-                if (next > innerHeight) break;
-                total = next;
-                --top;
-            }
+            int used = 0;
+            const int top = GetItemCount() - CountRowsFittingAbove(GetItemCount(), used, InnerHeight());
             ScrollVertically(top - m_topRow, FALSE);
         } else {
             ScrollVertically(info.nMax - page - info.nPos + 1, FALSE);
