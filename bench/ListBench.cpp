@@ -178,6 +178,20 @@ void BM_ScrollPageByPageWithPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPageByPageWithPaint)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
+// Jumping from the top to the last row, as the End key does.
+void BM_EnsureVisibleOfTheLastRow(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    for (auto _ : state) {
+        list->EnsureVisible(rows - 1);
+        state.PauseTiming();
+        list->SetTopIndex(0);
+        list->InvalidateAllRowHeights();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnsureVisibleOfTheLastRow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_HitTest(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     auto list = Host().MakeList(rows);

@@ -12,6 +12,18 @@ template <class TBase> void SECListBase<TBase>::SetTopIndex(int row) {
 template <class TBase> void SECListBase<TBase>::ScrollVertically(int delta, BOOL measureAtBottom) {
     if (measureAtBottom) {
         const int last = GetLastVisibleRow();
+        if (delta > last - m_topRow + 1) {
+            // A jump of more than a page fills the view upwards from the row after the target, so
+            // only rows that end up in view are measured, never every row passed over. With rows
+            // of one height this is the top the height walk below gives; at the end of the list
+            // the last page comes out full.
+            const int below = static_cast<int>(
+                std::min<long long>(static_cast<long long>(last) + delta + 2, GetItemCount()));
+            int used = 0;
+            const int top = below - CountRowsFittingAbove(below, used, InnerHeight());
+            ScrollVertically(top - m_topRow, FALSE);
+            return;
+        }
         const int height = GetRowsHeight(last, last + delta, TRUE);
         ScrollVertically(CountRowsForHeight(height, m_topRow, TRUE), FALSE);
         return;

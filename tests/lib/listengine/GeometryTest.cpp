@@ -87,6 +87,20 @@ TEST_F(ListGeometry, EnsureVisibleKeepsANeighbourInView) {
     EXPECT_EQ(list.GetTopIndex(), 0);
 }
 
+TEST_F(ListGeometry, AFarJumpMeasuresOnlyTheRowsThatComeIntoView) {
+    FixedHeightList& list = MakeRows(1000);
+    list.EnsureVisible(600);
+    // The target with one more row below it, as for a near row.
+    EXPECT_EQ(list.GetTopIndex(), 597);
+    EXPECT_EQ(list.GetLastVisibleRow(), 601);
+    EXPECT_TRUE(list.IsRowDirty(300));
+    list.EnsureVisible(999);
+    EXPECT_EQ(list.GetTopIndex(), 995);
+    EXPECT_EQ(list.GetLastVisibleRow(), 999);
+    list.ScrollVertically(INT_MAX, TRUE);
+    EXPECT_EQ(list.GetTopIndex(), 995);
+}
+
 TEST_F(ListGeometry, ScrollMessagesMoveByRowsAndPages) {
     FixedHeightList& list = MakeRows(20);
     const HWND hwnd = ListWindow();
