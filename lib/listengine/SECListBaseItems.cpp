@@ -304,7 +304,8 @@ BOOL SECListBase<TBase>::GetItemEx(const LVITEMW& item, ListItemEx& ex, BOOL ask
 template <class TBase> BOOL SECListBase<TBase>::DeleteItems(int first, int count) {
     if (!RowExists(first) || count <= 0) return FALSE;
     count = std::min(count, GetItemCount() - first);
-    RedrawItem(std::max(first - 1, 0), FALSE, TRUE, TRUE, FALSE);
+    // Rows deleted above the view shift every row in it: repaint from the top row then.
+    RedrawItem(std::max(first - 1, m_topRow), FALSE, TRUE, TRUE, FALSE);
     NotifyDeleteItem(first);
     const auto begin = m_rows.begin() + first;
     const auto end = begin + count;

@@ -244,13 +244,12 @@ TEST_F(ListGeometry, RepaintsCoverTheRowsTheyName) {
     for (int r = 0; r < 4; ++r) list.InsertItem(r, u"label");
     list.RecalcLayout();
     Paint();
-    const HWND hwnd = ListWindow();
     const RECT label = list.GetRowRecord(1)->labelRect;
     auto updated = [&](auto&& redraw) {
-        ValidateRect(hwnd, nullptr);
+        ValidateRect(ListWindow(), nullptr);
         redraw();
         RECT update{};
-        GetUpdateRect(hwnd, &update, FALSE);
+        GetUpdateRect(ListWindow(), &update, FALSE);
         return update;
     };
     // The band runs over the wider of the inner and the content width.
@@ -263,6 +262,15 @@ TEST_F(ListGeometry, RepaintsCoverTheRowsTheyName) {
     // Rows above the top row are not repainted.
     list.ScrollVertically(2, FALSE);
     EXPECT_EQ(updated([&] { list.RedrawItem(1, FALSE, TRUE, FALSE, FALSE); }), (RECT{}));
+
+    // Deleting rows above the view repaints the rows in it, which have all moved up.
+    FixedHeightList& rows = MakeRows(20);
+    rows.ScrollVertically(5, FALSE);
+    Paint();
+    const RECT update = updated([&] { rows.DeleteItems(0, 1); });
+    EXPECT_EQ(rows.GetTopIndex(), 5);
+    EXPECT_EQ(update.top, 0);
+    EXPECT_EQ(update.bottom, 99);
 }
 
 struct HScrollCase {
