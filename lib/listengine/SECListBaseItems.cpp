@@ -69,6 +69,7 @@ template <class TBase>
 void SECListBase<TBase>::InsertRowRecords(int index, std::vector<std::unique_ptr<SECListItem>> records) {
     if (records.empty() || index < 0 || index > GetItemCount()) return;
     const int count = static_cast<int>(records.size());
+    // Every row has at least one cell per column after the first.
     const std::size_t minimumCells = m_columns.empty() ? 0 : m_columns.size() - 1;
     const std::uint32_t generation = m_rowGeometry.Generation();
     for (auto& record : records) {
@@ -364,10 +365,12 @@ template <class TBase> int SECListBase<TBase>::GetNextItem(int index, UINT flags
         return index < count - 1 ? index + 1 : -1;
     }
     if (backward) {
+        if (index <= 0) return -1;
         for (int row = std::min(index, count) - 1; row >= 0; --row)
             if (GetItemState(row, filter) != 0) return row;
         return -1;
     }
+    if (index >= count - 1) return -1;
     // Selected rows are found through the sorted array rather than row by row.
     if (filter == LVNI_SELECTED && m_callbackMask == 0) {
         const auto at = m_selectedRows.LowerBound(index + 1).position;

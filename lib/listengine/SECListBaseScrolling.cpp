@@ -5,6 +5,8 @@
 #include <algorithm>
 
 template <class TBase> void SECListBase<TBase>::SetTopIndex(int row) {
+    // Clamped first, so that the distance cannot overflow.
+    row = std::clamp(row, 0, std::max(GetItemCount() - 1, 0));
     ScrollVertically(row - m_topRow, FALSE);
     RecalcLayout();
 }

@@ -342,6 +342,10 @@ TEST_F(ListGeometry, EnsureRangeVisibleFillsThePageAboveTheRange) {
     EXPECT_EQ(list.GetTopIndex(), 19);
     list.ScrollVertically(INT_MIN, FALSE);
     EXPECT_EQ(list.GetTopIndex(), 0);
+    list.SetTopIndex(INT_MAX);
+    EXPECT_EQ(list.GetTopIndex(), 15);
+    list.SetTopIndex(INT_MIN);
+    EXPECT_EQ(list.GetTopIndex(), 0);
 }
 
 TEST_F(ListGeometry, DividerDragStopsTenPixelsRightOfTheLeftEdgeAndEscapeRestores) {

@@ -284,6 +284,11 @@ TEST_F(ListRows, BadInputFailsAndChangesNothing) {
              return l.SetImageList(nullptr, 4) == nullptr && l.SetImageList(nullptr, -1) == nullptr &&
                     l.GetImageList(9) == nullptr;
          }},
+        {"navigation from far outside",
+         [](SECListCtrl& l) {
+             return l.GetNextItem(INT_MAX, LVNI_SELECTED) == -1 && l.GetNextItem(INT_MAX, LVNI_ALL) == -1 &&
+                    l.GetNextItem(INT_MIN, LVNI_SELECTED | LVNI_ABOVE) == -1;
+         }},
         {"range outside the rows",
          [](SECListCtrl& l) { return !l.SelectRange(50, 60, TRUE) && !l.EnsureRangeVisible(-1, 2); }},
         {"null and callback titles",
