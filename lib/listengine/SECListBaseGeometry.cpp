@@ -215,7 +215,9 @@ template <class TBase> void SECListBase<TBase>::InvalidateAllRowHeights() {
 template <class TBase> void SECListBase<TBase>::SetRowHeight(int row, int height) {
     if (!RowExists(row)) return;
     RefreshRowHeightState(row);
-    SetRowHeightValue(row, height);
+    // No row is taller than a screen could ever show; -1 still means "not measured".
+    constexpr int kTallestRow = 0x7FFF;
+    SetRowHeightValue(row, std::clamp(height, -1, kTallestRow));
 }
 
 template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintContext* ctx, int limit) {

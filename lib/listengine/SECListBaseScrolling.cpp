@@ -40,7 +40,8 @@ template <class TBase> void SECListBase<TBase>::ScrollVertically(int delta, BOOL
 
 template <class TBase> void SECListBase<TBase>::ScrollHorizontally(int dx) {
     const int limit = std::max(GetContentWidth() - InnerWidth(), 0);
-    m_hOffset = std::clamp(m_hOffset - dx, 0, limit);
+    // In 64 bits: a huge step must clamp, not wrap.
+    m_hOffset = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_hOffset) - dx, 0, limit));
     if (HWND bar = ListHwnd() ? GetDlgItem(ListHwnd(), static_cast<int>(kHScrollId)) : nullptr) {
         SCROLLINFO info{};
         info.cbSize = sizeof(info);

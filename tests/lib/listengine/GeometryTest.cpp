@@ -313,6 +313,10 @@ TEST_F(ListGeometry, HorizontalScrollCodesMoveTheOffset) {
         GetScrollInfo(bar, SB_CTL, &info);
         EXPECT_EQ(info.nPos, test.expected);
     }
+    list.ScrollHorizontally(INT_MIN);
+    EXPECT_EQ(list.GetHorizontalOffset(), 300);
+    list.ScrollHorizontally(INT_MAX);
+    EXPECT_EQ(list.GetHorizontalOffset(), 0);
     // With only the horizontal bar shown, the wheel scrolls sideways.
     list.ScrollHorizontally(list.GetHorizontalOffset());
     SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);

@@ -289,6 +289,13 @@ TEST_F(ListRows, BadInputFailsAndChangesNothing) {
              return l.GetNextItem(INT_MAX, LVNI_SELECTED) == -1 && l.GetNextItem(INT_MAX, LVNI_ALL) == -1 &&
                     l.GetNextItem(INT_MIN, LVNI_SELECTED | LVNI_ABOVE) == -1;
          }},
+        {"row heights out of range",
+         [](SECListCtrl& l) {
+             l.SetRowHeight(0, INT_MAX);
+             const bool cut = l.GetRowHeight(0) == 0x7FFF;
+             l.SetRowHeight(0, -50);
+             return cut && l.GetRowHeight(0) == -1;
+         }},
         {"range outside the rows",
          [](SECListCtrl& l) { return !l.SelectRange(50, 60, TRUE) && !l.EnsureRangeVisible(-1, 2); }},
         {"null and callback titles",
