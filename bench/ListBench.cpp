@@ -25,23 +25,23 @@ public:
     BenchHost& operator=(const BenchHost&) = delete;
     ~BenchHost() { DestroyWindow(host_); }
 
-    // A report list of `rows` rows and four columns, texts stored in every cell.
-    std::unique_ptr<SECListCtrl> MakeList(int rows) {
+    // A report list of `rows` rows and `columns` columns, texts stored in every cell.
+    std::unique_ptr<SECListCtrl> MakeList(int rows, int columns = 4) {
         auto list = std::make_unique<SECListCtrl>();
         list->CreateListWindow(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOLABELWRAP, 0, RECT{0, 0, 640, 480},
                                CWnd::FromHandle(host_), 1);
-        for (int c = 0; c < 4; ++c) list->AppendColumn(u"Column", LVCFMT_LEFT, 150);
-        Fill(*list, rows);
+        for (int c = 0; c < columns; ++c) list->AppendColumn(u"Column", LVCFMT_LEFT, 150);
+        Fill(*list, rows, columns);
         list->RecalcLayout();
         return list;
     }
 
-    static void Fill(SECListCtrl& list, int rows) {
+    static void Fill(SECListCtrl& list, int rows, int columns) {
         std::u16string text;
         for (int r = 0; r < rows; ++r) {
             text = u"Row " + Number(r);
             list.InsertItem(r, text.c_str());
-            for (int c = 1; c < 4; ++c) {
+            for (int c = 1; c < columns; ++c) {
                 text = u"Cell " + Number(r) + u"." + Number(c);
                 list.SetItem(r, c, LVIF_TEXT | LVIF_DI_SETITEM, text.c_str(), 0, 0, 0, 0);
             }
@@ -127,6 +127,35 @@ void BM_SelectRanges(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectRanges)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+void BM_DeselectAllOfAFullSelection(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->SelectRange(0, rows - 1, TRUE);
+        state.ResumeTiming();
+        list->DeselectAllExcept(rows / 2);
+    }
+    benchmark::DoNotOptimize(list->GetSelectedCount());
+}
+BENCHMARK(BM_DeselectAllOfAFullSelection)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Resetting every row height and laying out again: the cost is what is in view, not the list.
+void BM_RelayoutAfterResettingHeights(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    list->SetTopIndex(rows / 2);
+    for (auto _ : state) list->UpdateScrollState();
+}
+BENCHMARK(BM_RelayoutAfterResettingHeights)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The content width of a one-column list of single-line labels, kept rather than re-measured.
+void BM_ContentWidthOfOneColumn(benchmark::State& state) {
+    auto list = Host().MakeList(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state) benchmark::DoNotOptimize(list->GetContentWidth());
+}
+BENCHMARK(BM_ContentWidthOfOneColumn)->Arg(1'000'000);
+
 // Page after page from the top, each page painted into an off-screen context: the cost per page
 // is what is visible, so it does not grow with the list.
 void BM_ScrollPageByPageWithPaint(benchmark::State& state) {
@@ -148,6 +177,20 @@ void BM_ScrollPageByPageWithPaint(benchmark::State& state) {
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ScrollPageByPageWithPaint)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// Jumping from the top to the last row, as the End key does.
+void BM_EnsureVisibleOfTheLastRow(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    auto list = Host().MakeList(rows);
+    for (auto _ : state) {
+        list->EnsureVisible(rows - 1);
+        state.PauseTiming();
+        list->SetTopIndex(0);
+        list->InvalidateAllRowHeights();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnsureVisibleOfTheLastRow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_HitTest(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+int CopyBounded(std::u16string_view text, LPWSTR buffer, int capacity) {
+    if (!buffer || capacity <= 0) return 0;
+    const int length =
+        static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1)));
+    std::copy_n(text.begin(), length, buffer);
+    buffer[length] = 0;
+    return length;
+}
+
 ListText& ListText::operator=(ListText&& other) noexcept {
     if (this != &other) {
         Release();

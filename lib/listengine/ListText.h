@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+// Bounded copy that always terminates: at most capacity - 1 characters; returns the length copied.
+int CopyBounded(std::u16string_view text, LPWSTR buffer, int capacity);
+
 class ListText {
 public:
     ListText() = default;

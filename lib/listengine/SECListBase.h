@@ -305,6 +305,9 @@ protected:
     void EnsureMeasured(int row, SECListPaintContext* ctx);
     // The row's measured record fields, brought up to date with a bulk reset.
     void RefreshRowHeightState(int row);
+    // Whole rows above `row`, walking upwards, that fit while `used` stays within `limit`; each
+    // adds its height to `used`.
+    int CountRowsFittingAbove(int row, int& used, int limit);
     // Row band top of `row` (>= top row), measuring the rows on the way; stops past `limit`.
     int RowTop(int row, SECListPaintContext* ctx, int limit);
     void ShiftRowsForInsert(int index, int count);

@@ -5,15 +5,6 @@
 
 namespace {
 
-int CopyTitle(const CStringW& title, LPWSTR buffer, int capacity) {
-    if (!buffer || capacity <= 0) return 0;
-    const int length =
-        static_cast<int>(std::min<std::size_t>(title.size(), static_cast<std::size_t>(capacity - 1)));
-    std::copy_n(title.begin(), length, buffer);
-    buffer[length] = 0;
-    return length;
-}
-
 CStringW TitleFrom(LPCWSTR text) {
     if (!text || text == LPSTR_TEXTCALLBACKW) return {};
     return text;
@@ -65,9 +56,11 @@ BOOL SECListBase<TBase>::InsertColumnRecord(int index, std::unique_ptr<ListColum
                 cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), SECListSubItem());
             }
         }
-        if (column->width == -1) column->width = 10;
         ++m_dataColumnCount;
     }
+    // Every inserted column of width -1 is 10 wide, the main column included.
+    if (column->width == -1) column->width = 10;
+    column->width = ClampColumnWidth(column->width);
     if (column->subItem > 0) {
         for (auto& other : m_columns)
             if (other.get() != column && other->subItem >= column->subItem) ++other->subItem;
@@ -144,7 +137,7 @@ template <class TBase> BOOL SECListBase<TBase>::DeleteAllColumns() {
 template <class TBase> BOOL SECListBase<TBase>::GetColumn(int index, LVCOLUMNW& column) const {
     const ListColumn* record = GetColumnRecord(index);
     if (!record) return FALSE;
-    if (column.mask & LVCF_TEXT) CopyTitle(record->title, column.pszText, column.cchTextMax);
+    if (column.mask & LVCF_TEXT) CopyBounded(record->title, column.pszText, column.cchTextMax);
     if (column.mask & LVCF_FMT) column.fmt = record->format;
     if (column.mask & LVCF_SUBITEM) column.iSubItem = record->subItem;
     if (column.mask & LVCF_WIDTH) column.cx = record->width;
@@ -160,7 +153,7 @@ template <class TBase> BOOL SECListBase<TBase>::SetColumn(int index, const LVCOL
     if ((column.mask & LVCF_SUBITEM) && index != 0 && column.iSubItem >= 1 &&
         column.iSubItem <= m_dataColumnCount)
         record->subItem = column.iSubItem;
-    if (column.mask & LVCF_WIDTH) record->width = std::max(column.cx, 0);
+    if (column.mask & LVCF_WIDTH) record->width = ClampColumnWidth(column.cx);
     if (redraw) {
         UpdateScrollState();
         if (HasListStyleEx(ListStyleEx::kFitColumns)) FitColumns();
@@ -182,7 +175,7 @@ template <class TBase> int SECListBase<TBase>::GetColumnWidth(int index) const {
 template <class TBase> BOOL SECListBase<TBase>::SetColumnWidth(int index, int width) {
     ListColumn* record = GetColumnRecord(index);
     if (!record) return FALSE;
-    record->width = std::max(width, 0);
+    record->width = ClampColumnWidth(width);
     if (IsLabelWrap()) InvalidateAllRowHeights();
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "afx/exceptions.h"
 #include "listengine/SECListBase.h"
 #include "listengine/ScopedMeasureDC.h"
+#include "listengine/WindowRect.h"
 #include "win/commctrl.h"
 #include "win/draw.h"
 
@@ -214,7 +215,9 @@ template <class TBase> void SECListBase<TBase>::InvalidateAllRowHeights() {
 template <class TBase> void SECListBase<TBase>::SetRowHeight(int row, int height) {
     if (!RowExists(row)) return;
     RefreshRowHeightState(row);
-    SetRowHeightValue(row, height);
+    // No row is taller than a screen could ever show; -1 still means "not measured".
+    constexpr int kTallestRow = 0x7FFF;
+    SetRowHeightValue(row, std::clamp(height, -1, kTallestRow));
 }
 
 template <class TBase> int SECListBase<TBase>::RowTop(int row, SECListPaintContext* ctx, int limit) {
@@ -264,16 +267,18 @@ template <class TBase> void SECListBase<TBase>::FitColumns() {
     }
     if (!main) return;
     const int innerWidth = InnerWidth();
-    main->width = innerWidth - others;
+    // A client narrower than the other columns leaves the main column empty, never negative.
+    main->width = ClampColumnWidth(innerWidth - others);
     const int count = GetColumnCount();
     if (innerWidth > count + 19 && main->width < 20) {
         main->width = 20;
-        int available = innerWidth - 20;
+        const int shared = innerWidth - 20;
+        int available = shared;
+        // Each column keeps its share of the same width; the last one takes what rounding left.
         for (int i = 1; i < count - 1; ++i) {
             ListColumn& column = *m_columns[static_cast<std::size_t>(i)];
             const int width =
-                others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * (innerWidth - 20))
-                           : 0;
+                others > 0 ? static_cast<int>(static_cast<double>(column.width) / others * shared) : 0;
             column.width = width;
             available -= width;
         }
@@ -306,13 +311,7 @@ template <class TBase> void SECListBase<TBase>::PositionScrollBars() {
     std::vector<HWND> moved;
     for (const Placement& placement : placements) {
         if (!placement.bar) continue;
-        RECT current{};
-        GetWindowRect(placement.bar, &current);
-        POINT topLeft{current.left, current.top};
-        POINT bottomRight{current.right, current.bottom};
-        ScreenToClient(hwnd, &topLeft);
-        ScreenToClient(hwnd, &bottomRight);
-        if (RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} == placement.rect) continue;
+        if (WindowRectInClientOf(placement.bar, hwnd) == placement.rect) continue;
         const RECT& r = placement.rect;
         if (batch)
             batch = DeferWindowPos(batch, placement.bar, nullptr, r.left, r.top, r.right - r.left,
@@ -348,6 +347,7 @@ template <class TBase> void SECListBase<TBase>::SetVScrollRange(int rowCount) {
 
 template <class TBase> void SECListBase<TBase>::SetHScrollRange(int contentWidth) {
     const int innerWidth = InnerWidth();
+    const int offsetBefore = m_hOffset;
     if (contentWidth > innerWidth) {
         if (contentWidth - innerWidth < m_hOffset) m_hOffset = contentWidth - innerWidth;
         SCROLLINFO info{};
@@ -362,6 +362,8 @@ template <class TBase> void SECListBase<TBase>::SetHScrollRange(int contentWidth
         m_hOffset = 0;
         ShowScrollBarCtrl(SB_HORZ, FALSE, nullptr);
     }
+    // Content shifted sideways must be repainted.
+    if (m_hOffset != offsetBefore) InvalidateList(FALSE);
 }
 
 template <class TBase>

@@ -61,7 +61,7 @@ template <class TBase> int SECListBase<TBase>::HitTest(int x, int y, UINT& flags
                         flags |= LVHT_ONITEMSTATEICON;
                     } else if (x < label.left) {
                         flags |= ListHit::kLeftOfLabel;
-                    } else {
+                    } else if (x >= label.right) {
                         flags |= ListHit::kRightOfLabel;
                     }
                 }
@@ -96,6 +96,8 @@ template <class TBase> BOOL SECListBase<TBase>::GetSubItemRect(int row, int colu
     GetInnerRect(inner);
     const int top = RowTop(row, nullptr, INT_MAX);
     EnsureMeasured(row, nullptr);
+    // A list without columns still has whole-row cells (the main column of GetItemRect).
+    if (!info && GetColumnCount() > 0) return FALSE;
     RECT cell{GetColumnLeft(column), top, GetColumnRight(column), top + std::max(GetRowHeight(row), 0)};
     if (!info) {
         cell.left = -m_hOffset;
@@ -115,7 +117,8 @@ template <class TBase> BOOL SECListBase<TBase>::GetSubItemRect(int row, int colu
     const SECListSubItem* subItem = CellOf(*record, info->subItem);
     if (!subItem) return FALSE;
     RECT label = Offset(subItem->labelRect, cell.left, cell.top);
-    if ((info->format & ~LVCFMT_BITMAP_ON_RIGHT) == 3) {
+    // A centred column draws its label centred, so its label rectangle is centred too.
+    if ((info->format & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER) {
         const int width = subItem->labelRect.right - subItem->labelRect.left;
         label.left = cell.left + info->width / 2 - width / 2;
         label.right = label.left + width;
@@ -173,12 +176,8 @@ template <class TBase> void SECListBase<TBase>::RedrawItems(int a, int b) {
     GetInnerRect(inner);
     const int top = RowTop(first, nullptr, inner.bottom);
     if (top > inner.bottom) return;
-    int bottom = RowTop(std::min(last + 1, GetItemCount()), nullptr, inner.bottom);
-    if (last + 1 >= GetItemCount()) {
-        EnsureMeasured(GetItemCount() - 1, nullptr);
-        bottom =
-            RowTop(GetItemCount() - 1, nullptr, inner.bottom) + std::max(GetRowHeight(GetItemCount() - 1), 0);
-    }
+    // The top of the row after the last one is the bottom of the band.
+    const int bottom = RowTop(std::min(last, GetItemCount() - 1) + 1, nullptr, inner.bottom);
     RECT rect{inner.left, top, inner.right, std::min(bottom, inner.bottom)};
     InvalidateRect(hwnd, &rect, TRUE);
 }
@@ -200,7 +199,13 @@ template <class TBase> int SECListBase<TBase>::TrackColumnResize(int x0, int, in
     int endX = barX;
     bool tracking = true;
     MSG msg{};
-    while (tracking && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (tracking) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            // The application is quitting: leave the quit request for the outer loop.
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
         switch (msg.message) {
         case WM_MOUSEMOVE: {
             const int x = std::max(GET_X_LPARAM(msg.lParam), columnLeft + 10);
@@ -224,6 +229,9 @@ template <class TBase> int SECListBase<TBase>::TrackColumnResize(int x0, int, in
             if (msg.wParam == VK_ESCAPE) {
                 endX = x0;
                 tracking = false;
+            } else {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
             }
             break;
         case WM_CAPTURECHANGED:
@@ -246,16 +254,18 @@ template <class TBase> int SECListBase<TBase>::TrackColumnResize(int x0, int, in
 template <class TBase> void SECListBase<TBase>::ApplyColumnResize(int column, int delta) {
     ListColumn* record = GetColumnRecord(column);
     if (!record) return;
-    record->width += delta;
+    record->width = ClampColumnWidth(record->width + delta);
     if (HasListStyleEx(ListStyleEx::kFitColumns)) {
-        if (ListColumn* next = GetColumnRecord(column + 1)) next->width -= delta;
+        if (ListColumn* next = GetColumnRecord(column + 1))
+            next->width = ClampColumnWidth(next->width - delta);
         int total = 0;
         for (auto& each : m_columns) {
             if (each->width < 6) each->width = 5;
             total += each->width;
         }
         const int excess = total - InnerWidth();
-        if (excess > 0) m_columns.front()->width -= excess;
+        // Column 0 gives up the excess, but never more than it has.
+        if (excess > 0) m_columns.front()->width = std::max(m_columns.front()->width - excess, 0);
     }
     if (IsLabelWrap()) InvalidateAllRowHeights();
     UpdateScrollState();

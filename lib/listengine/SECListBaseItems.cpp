@@ -5,16 +5,6 @@
 
 namespace {
 
-// Bounded copy that always terminates: at most capacity - 1 characters.
-int CopyBounded(std::u16string_view text, LPWSTR buffer, int capacity) {
-    if (!buffer || capacity <= 0) return 0;
-    const int length =
-        static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1)));
-    std::copy_n(text.begin(), length, buffer);
-    buffer[length] = 0;
-    return length;
-}
-
 bool IsCallbackText(LPCWSTR text) {
     return text == LPSTR_TEXTCALLBACKW;
 }
@@ -79,6 +69,7 @@ template <class TBase>
 void SECListBase<TBase>::InsertRowRecords(int index, std::vector<std::unique_ptr<SECListItem>> records) {
     if (records.empty() || index < 0 || index > GetItemCount()) return;
     const int count = static_cast<int>(records.size());
+    // Every row has at least one cell per column after the first.
     const std::size_t minimumCells = m_columns.empty() ? 0 : m_columns.size() - 1;
     const std::uint32_t generation = m_rowGeometry.Generation();
     for (auto& record : records) {
@@ -150,26 +141,20 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemRecord(const LVITEMW& ite
             changed |= arrayChanged;
             mask &= ~LVIS_SELECTED;
         }
-        if (mask & LVIS_FOCUSED) {
-            const int before = m_focusRow;
-            if (item.state & LVIS_FOCUSED) {
-                m_focusRow = item.iItem;
-            } else if (m_focusRow == item.iItem) {
-                m_focusRow = -1;
+        // The focus and drop-highlight rows each carry one state bit; returns whether it moved.
+        auto moveMarker = [&](int& markedRow, UINT bit) {
+            if (!(mask & bit)) return false;
+            mask &= ~bit;
+            const int before = markedRow;
+            if (item.state & bit) {
+                markedRow = item.iItem;
+            } else if (markedRow == item.iItem) {
+                markedRow = -1;
             }
-            changed |= before != m_focusRow;
-            mask &= ~LVIS_FOCUSED;
-        }
-        if (mask & LVIS_DROPHILITED) {
-            const int before = m_dropHiliteRow;
-            if (item.state & LVIS_DROPHILITED) {
-                m_dropHiliteRow = item.iItem;
-            } else if (m_dropHiliteRow == item.iItem) {
-                m_dropHiliteRow = -1;
-            }
-            if (before != m_dropHiliteRow) changed = dropChanged = true;
-            mask &= ~LVIS_DROPHILITED;
-        }
+            return before != markedRow;
+        };
+        changed |= moveMarker(m_focusRow, LVIS_FOCUSED);
+        if (moveMarker(m_dropHiliteRow, LVIS_DROPHILITED)) changed = dropChanged = true;
         const UINT state = (row->state & ~mask) | (item.state & mask);
         changed |= state != row->state;
         row->state = state;
@@ -320,7 +305,8 @@ BOOL SECListBase<TBase>::GetItemEx(const LVITEMW& item, ListItemEx& ex, BOOL ask
 template <class TBase> BOOL SECListBase<TBase>::DeleteItems(int first, int count) {
     if (!RowExists(first) || count <= 0) return FALSE;
     count = std::min(count, GetItemCount() - first);
-    RedrawItem(std::max(first - 1, 0), FALSE, TRUE, TRUE, FALSE);
+    // Rows deleted above the view shift every row in it: repaint from the top row then.
+    RedrawItem(std::max(first - 1, m_topRow), FALSE, TRUE, TRUE, FALSE);
     NotifyDeleteItem(first);
     const auto begin = m_rows.begin() + first;
     const auto end = begin + count;
@@ -379,10 +365,12 @@ template <class TBase> int SECListBase<TBase>::GetNextItem(int index, UINT flags
         return index < count - 1 ? index + 1 : -1;
     }
     if (backward) {
+        if (index <= 0) return -1;
         for (int row = std::min(index, count) - 1; row >= 0; --row)
             if (GetItemState(row, filter) != 0) return row;
         return -1;
     }
+    if (index >= count - 1) return -1;
     // Selected rows are found through the sorted array rather than row by row.
     if (filter == LVNI_SELECTED && m_callbackMask == 0) {
         const auto at = m_selectedRows.LowerBound(index + 1).position;
@@ -412,9 +400,8 @@ template <class TBase> BOOL SECListBase<TBase>::SelectRange(int first, int last,
         SelectItem(last, select);
         return TRUE;
     }
-    std::vector<int> changedRows;
-    const bool changed = select ? m_selectedRows.AddRange(first, last, &changedRows)
-                                : m_selectedRows.RemoveRange(first, last, &changedRows);
+    const bool changed =
+        select ? m_selectedRows.AddRange(first, last) : m_selectedRows.RemoveRange(first, last);
     if (!changed) return TRUE;
     // Only rows in view need repainting; the rest are drawn from the array when they scroll in.
     const int lastVisible = std::min(GetRowAfterVisible(), last);

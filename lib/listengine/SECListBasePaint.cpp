@@ -1,6 +1,7 @@
 // Painting: the paint pass, the header band, rows and cells, their colours, grid lines.
 #include "afx/exceptions.h"
 #include "listengine/SECListBase.h"
+#include "listengine/WindowRect.h"
 #include "support/ThemeBinding.h"
 #include "win/colors.h"
 #include "win/commctrl.h"
@@ -169,6 +170,7 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderInList(SECListPaintCon
         if (m_imageLists[3] && column.image >= 0 && width > 22) DrawHeaderImage(hdc, column, textRect, flags);
         if (textRect.right - textRect.left < TextWidth(hdc, column.title)) flags |= DT_END_ELLIPSIS;
         DrawTextW(hdc, column.title.c_str(), -1, &textRect, flags | kHeaderTextFlags);
+        // Titles advance exactly with the columns, so that each stays over its own cells.
         left += width;
     }
 }
@@ -185,13 +187,8 @@ template <class TBase> void SECListBase<TBase>::DrawHeaderItem(int column, BOOL 
         GetListClientRect(client);
         RECT item{GetColumnLeft(column), client.top, GetColumnRight(column), client.top + m_headerHeight};
         if (HWND bar = GetDlgItem(hwnd, static_cast<int>(kVScrollId)); bar && IsWindowVisible(bar)) {
-            RECT barRect{};
-            GetWindowRect(bar, &barRect);
-            POINT topLeft{barRect.left, barRect.top};
-            POINT bottomRight{barRect.right, barRect.bottom};
-            ScreenToClient(hwnd, &topLeft);
-            ScreenToClient(hwnd, &bottomRight);
-            ExcludeClipRect(hdc, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+            const RECT barRect = WindowRectInClientOf(bar, hwnd);
+            ExcludeClipRect(hdc, barRect.left, barRect.top, barRect.right, barRect.bottom);
         }
         SelectObject(hdc, HeaderFontHandle());
         FillRect(hdc, &item, GetSysColorBrush(COLOR_BTNFACE));
@@ -259,19 +256,22 @@ template <class TBase> void SECListBase<TBase>::DrawItems(SECListPaintContext* c
     const int lastRow = printing ? std::min(GetLastVisibleRow() + 1, count - 1) : count - 1;
     const int spacing = GetRowSpacing();
     int walked = 0;
+    // Draws `row` in `rect` when any of it is to be drawn; an owner answer marked to be kept is.
+    auto drawRowIn = [&](int row, const RECT& rect, BOOL redrawKept) {
+        ++walked;
+        if (!printing && !RectVisible(hdc, &rect)) return;
+        ctx->cellRect = rect;
+        ctx->itemRequest.iItem = row;
+        DrawRow(ctx);
+        if (ctx->itemRequest.mask & LVIF_DI_SETITEM) SetItemRecord(ctx->itemRequest, redrawKept);
+    };
     if (IsReportView()) {
         const int contentWidth = GetContentWidth();
         int top = inner.top + spacing;
         for (int row = m_topRow; row <= lastRow; ++row) {
             EnsureMeasured(row, ctx);
             const RECT band{-m_hOffset, top, contentWidth - m_hOffset, top + std::max(GetRowHeight(row), 0)};
-            ++walked;
-            if (printing || RectVisible(hdc, &band)) {
-                ctx->cellRect = band;
-                ctx->itemRequest.iItem = row;
-                DrawRow(ctx);
-                if (ctx->itemRequest.mask & LVIF_DI_SETITEM) SetItemRecord(ctx->itemRequest, FALSE);
-            }
+            drawRowIn(row, band, FALSE);
             if (band.bottom > inner.bottom) break;
             top = band.bottom + spacing;
         }
@@ -288,14 +288,7 @@ template <class TBase> void SECListBase<TBase>::DrawItems(SECListPaintContext* c
                 if (lineTop > inner.bottom) break;
             }
             lineBottom += std::max(GetRowHeight(row), 0) + spacing;
-            const RECT cell{x, lineTop, x + cellWidth, lineBottom};
-            ++walked;
-            if (printing || RectVisible(hdc, &cell)) {
-                ctx->cellRect = cell;
-                ctx->itemRequest.iItem = row;
-                DrawRow(ctx);
-                if (ctx->itemRequest.mask & LVIF_DI_SETITEM) SetItemRecord(ctx->itemRequest, TRUE);
-            }
+            drawRowIn(row, RECT{x, lineTop, x + cellWidth, lineBottom}, TRUE);
             x += cellWidth;
         }
     }
@@ -511,6 +504,8 @@ template <class TBase> void SECListBase<TBase>::DrawHorzGridLine(HDC hdc, int, c
 template <class TBase> void SECListBase<TBase>::DrawVertGridLines(HDC hdc, int row, const RECT& rect) {
     SavedDC saved(hdc);
     SelectObject(hdc, GetVertGridPen());
+    // Fitted columns end at the client edge, where the last column draws no line; both pens
+    // share one colour, so the main and last edges need no second pass.
     const int lines = GetColumnCount() - (HasListStyleEx(ListStyleEx::kFitColumns) ? 1 : 0);
     for (int c = 0; c < lines; ++c) {
         const int x = GetColumnRight(c) - 1;

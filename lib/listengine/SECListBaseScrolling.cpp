@@ -5,6 +5,8 @@
 #include <algorithm>
 
 template <class TBase> void SECListBase<TBase>::SetTopIndex(int row) {
+    // Clamped first, so that the distance cannot overflow.
+    row = std::clamp(row, 0, std::max(GetItemCount() - 1, 0));
     ScrollVertically(row - m_topRow, FALSE);
     RecalcLayout();
 }
@@ -12,11 +14,25 @@ template <class TBase> void SECListBase<TBase>::SetTopIndex(int row) {
 template <class TBase> void SECListBase<TBase>::ScrollVertically(int delta, BOOL measureAtBottom) {
     if (measureAtBottom) {
         const int last = GetLastVisibleRow();
+        if (delta > last - m_topRow + 1) {
+            // A jump of more than a page fills the view upwards from the row after the target, so
+            // only rows that end up in view are measured, never every row passed over. With rows
+            // of one height this is the top the height walk below gives; at the end of the list
+            // the last page comes out full.
+            const int below = static_cast<int>(
+                std::min<long long>(static_cast<long long>(last) + delta + 2, GetItemCount()));
+            int used = 0;
+            const int top = below - CountRowsFittingAbove(below, used, InnerHeight());
+            ScrollVertically(top - m_topRow, FALSE);
+            return;
+        }
         const int height = GetRowsHeight(last, last + delta, TRUE);
         ScrollVertically(CountRowsForHeight(height, m_topRow, TRUE), FALSE);
         return;
     }
-    const int top = std::max(std::min(m_topRow + delta, GetItemCount() - 1), 0);
+    // In 64 bits: a huge delta must clamp, not wrap.
+    const long long wanted = static_cast<long long>(m_topRow) + delta;
+    const int top = static_cast<int>(std::max<long long>(std::min<long long>(wanted, GetItemCount() - 1), 0));
     if (top == m_topRow) return;
     m_topRow = top;
     InvalidateList(TRUE);
@@ -24,7 +40,8 @@ template <class TBase> void SECListBase<TBase>::ScrollVertically(int delta, BOOL
 
 template <class TBase> void SECListBase<TBase>::ScrollHorizontally(int dx) {
     const int limit = std::max(GetContentWidth() - InnerWidth(), 0);
-    m_hOffset = std::clamp(m_hOffset - dx, 0, limit);
+    // In 64 bits: a huge step must clamp, not wrap.
+    m_hOffset = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_hOffset) - dx, 0, limit));
     if (HWND bar = ListHwnd() ? GetDlgItem(ListHwnd(), static_cast<int>(kHScrollId)) : nullptr) {
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
@@ -61,27 +78,24 @@ template <class TBase> int SECListBase<TBase>::GetPageRowCount() {
         total = next;
         ++rows;
     }
-    if (row >= GetItemCount()) {
-        for (row = std::min(m_topRow, GetItemCount()) - 1; row >= 0; --row) {
-            EnsureMeasured(row, nullptr);
-            const int next = total + std::max(GetRowHeight(row), 0) + spacing;
-            if (next > innerHeight) break;
-            total = next;
-            ++rows;
-        }
-    }
+    if (row >= GetItemCount())
+        rows += CountRowsFittingAbove(std::min(m_topRow, GetItemCount()), total, innerHeight);
     return rows;
 }
 
 template <class TBase> int SECListBase<TBase>::GetRowsAbovePage() {
-    const int innerHeight = InnerHeight();
+    int used = 0;
+    return CountRowsFittingAbove(std::min(m_topRow, GetItemCount()), used, InnerHeight());
+}
+
+template <class TBase> int SECListBase<TBase>::CountRowsFittingAbove(int row, int& used, int limit) {
     const int spacing = GetRowSpacing();
-    int total = 0;
     int rows = 0;
-    for (int row = std::min(m_topRow, GetItemCount()) - 1; row >= 0; --row) {
-        EnsureMeasured(row, nullptr);
-        total += std::max(GetRowHeight(row), 0) + spacing;
-        if (total > innerHeight) break;
+    for (int above = row - 1; above >= 0; --above) {
+        EnsureMeasured(above, nullptr);
+        const int next = used + std::max(GetRowHeight(above), 0) + spacing;
+        if (next > limit) break;
+        used = next;
         ++rows;
     }
     return rows;
@@ -152,15 +166,8 @@ template <class TBase> BOOL SECListBase<TBase>::EnsureRangeVisible(int first, in
         if (next >= innerHeight) break;
         total = next;
     }
-    int top = first;
-    while (top > 0) {
-        EnsureMeasured(top - 1, nullptr);
-        const int next = total + std::max(GetRowHeight(top - 1), 0) + spacing;
-        if (next > innerHeight) break;
-        total = next;
-        --top;
-    }
-    ScrollVertically(std::max(top, 0) - m_topRow, FALSE);
+    const int top = first - CountRowsFittingAbove(first, total, innerHeight);
+    ScrollVertically(top - m_topRow, FALSE);
     return TRUE;
 }
 
@@ -229,17 +236,8 @@ template <class TBase> void SECListBase<TBase>::OnVScroll(UINT code, UINT, CScro
         break;
     case SB_BOTTOM:
         if (IsLabelWrap()) {
-            const int innerHeight = InnerHeight();
-            const int spacing = GetRowSpacing();
-            int total = 0;
-            int top = GetItemCount();
-            while (top > 0) {
-                EnsureMeasured(top - 1, nullptr);
-                const int next = total + std::max(GetRowHeight(top - 1), 0) + spacing;
-                if (next > innerHeight) break;
-                total = next;
-                --top;
-            }
+            int used = 0;
+            const int top = GetItemCount() - CountRowsFittingAbove(GetItemCount(), used, InnerHeight());
             ScrollVertically(top - m_topRow, FALSE);
         } else {
             ScrollVertically(info.nMax - page - info.nPos + 1, FALSE);

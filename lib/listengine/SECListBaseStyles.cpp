@@ -1,6 +1,7 @@
 // Construction, window creation, style words, image lists, fonts, colours, and the window
 // messages of the engine's life cycle.
 #include "listengine/SECListBase.h"
+#include "listengine/WindowRect.h"
 #include "win/gdi.h"
 
 #include <algorithm>
@@ -40,15 +41,9 @@ template <class TBase> BOOL SECListBase<TBase>::AttachToDlgItem(UINT id, CWnd* p
     if (!item) return FALSE;
     const DWORD style = static_cast<DWORD>(GetWindowLongW(item, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(item, GWL_EXSTYLE));
-    RECT rect{};
-    GetWindowRect(item, &rect);
-    POINT topLeft{rect.left, rect.top};
-    POINT bottomRight{rect.right, rect.bottom};
-    ScreenToClient(parent, &topLeft);
-    ScreenToClient(parent, &bottomRight);
+    const RECT rect = WindowRectInClientOf(item, parent);
     DestroyWindow(item);
-    return CreateListWindow(style | WS_BORDER, exStyle,
-                            RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, parentWnd, id, nullptr);
+    return CreateListWindow(style | WS_BORDER, exStyle, rect, parentWnd, id, nullptr);
 }
 
 template <class TBase> BOOL SECListBase<TBase>::PreCreateWindow(CREATESTRUCTW& cs) {

@@ -81,8 +81,9 @@ void ReloadSharedColors(EngineVariant variant) {
     cells.faceColor = GetSysColor(COLOR_BTNFACE);
 }
 
-HPEN GetHorzGridPen(EngineVariant variant) {
-    HPEN& pen = Objects(variant).horzGridPen;
+namespace {
+
+HPEN CachedGridPen(HPEN& pen) {
     if (!pen) {
         pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
         LibraryResources::ReleaseAtUnload();
@@ -90,13 +91,14 @@ HPEN GetHorzGridPen(EngineVariant variant) {
     return pen;
 }
 
+} // namespace
+
+HPEN GetHorzGridPen(EngineVariant variant) {
+    return CachedGridPen(Objects(variant).horzGridPen);
+}
+
 HPEN GetVertGridPen(EngineVariant variant) {
-    HPEN& pen = Objects(variant).vertGridPen;
-    if (!pen) {
-        pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-        LibraryResources::ReleaseAtUnload();
-    }
-    return pen;
+    return CachedGridPen(Objects(variant).vertGridPen);
 }
 
 HBRUSH GetHeaderFaceBrush(EngineVariant variant) {

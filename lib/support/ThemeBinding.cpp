@@ -97,7 +97,10 @@ template <typename Fn> Fn Slot(ThemeSlot slot) {
 bool EnsureBound() {
     Binding& binding = State();
     if (binding.uxthemeModule && binding.comctlModule) return true;
-    return ThemeBinding::LoadThemeApi() != 0 && ThemeBinding::LoadComCtlVersion() != 0;
+    // Both bindings are attempted, even when the first fails.
+    const int themeLoaded = ThemeBinding::LoadThemeApi();
+    const int versionLoaded = ThemeBinding::LoadComCtlVersion();
+    return themeLoaded != 0 && versionLoaded != 0;
 }
 
 } // namespace

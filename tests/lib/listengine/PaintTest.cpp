@@ -65,9 +65,8 @@ protected:
         ThemeBinding::UnloadThemeApi();
     }
 
-    FixedHeightList& MakeTable(DWORD style = 0, DWORD exStyle = 0) {
-        FixedHeightList& list =
-            Make<FixedHeightList>(LVS_REPORT | LVS_NOLABELWRAP | style, 0, RECT{0, 0, 240, 120});
+    template <class List = FixedHeightList> List& MakeTable(DWORD style = 0, DWORD exStyle = 0) {
+        List& list = Make<List>(LVS_REPORT | LVS_NOLABELWRAP | style, 0, RECT{0, 0, 240, 120});
         list.SetListStyleEx(exStyle, FALSE);
         list.AppendColumn(u"Name", LVCFMT_LEFT, 100);
         list.AppendColumn(u"Size", LVCFMT_LEFT, 100);
@@ -137,6 +136,26 @@ TEST_F(ListPaint, DropHighlightAndGreyTextAndTheEditedCell) {
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     EXPECT_LT(Distance(InkOf(shot.get(), {6, 62, 60, 78}, window), GetSysColor(COLOR_GRAYTEXT)), 60);
     EXPECT_LT(Distance(InkOf(shot.get(), {6, 22, 60, 38}, window), GetSysColor(COLOR_WINDOWTEXT)), 60);
+}
+
+// A list that can be told a cell is being edited in place.
+class EditingList : public FixedHeightList {
+public:
+    void SetEditCell(int row, int column) {
+        m_editRow = row;
+        m_editColumn = column;
+    }
+};
+
+TEST_F(ListPaint, TheEditedCellShowsItsFillButNoText) {
+    EditingList& list = MakeTable<EditingList>();
+    list.SetEditCell(1, 1);
+    platform::SurfacePtr shot = Paint();
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(InkOf(shot.get(), {106, 42, 160, 58}, window), window);
+    // The rest of the row, and the same column of other rows, keep their text.
+    EXPECT_NE(InkOf(shot.get(), {6, 42, 60, 58}, window), window);
+    EXPECT_NE(InkOf(shot.get(), {106, 62, 160, 78}, window), window);
 }
 
 TEST_F(ListPaint, GridLinesFollowColumnsAndRows) {

@@ -1,6 +1,8 @@
 // Rows, cells and columns of a list control, driven through its operations as a host would.
 #include "ListFixture.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace listtest {
@@ -190,6 +192,31 @@ TEST_F(ListRows, ColumnsKeepTheirCellsAndTheirRules) {
     EXPECT_EQ(list.GetItemCount(), 0);
 }
 
+struct WidthCase {
+    const char* name;
+    int index;
+    int width;
+    int expected;
+};
+
+TEST_F(ListRows, InsertedColumnWidthsFollowTheirRules) {
+    SECListCtrl& list = MakeReport(2);
+    const std::vector<WidthCase> cases = {
+        {"-1 appended", 99, -1, 10},           {"-1 at index 0", 0, -1, 10}, {"negative", 1, -40, 0},
+        {"huge", 2, INT_MAX, kMaxColumnWidth}, {"ordinary", 1, 77, 77},
+    };
+    for (const WidthCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const int at = std::min(test.index, list.GetColumnCount());
+        ASSERT_TRUE(list.InsertColumn(test.index, u"W", 0, test.width, 0, -1));
+        EXPECT_EQ(list.GetColumnWidth(at), test.expected);
+    }
+    // Widths set later are cut to the same range.
+    EXPECT_TRUE(list.SetColumnWidth(1, INT_MAX));
+    EXPECT_EQ(list.GetColumnWidth(1), kMaxColumnWidth);
+    Paint();
+}
+
 TEST_F(ListRows, ListsOutsideReportViewGetOneHeaderlessColumn) {
     for (DWORD view : {LVS_ICON, LVS_SMALLICON, LVS_LIST}) {
         SECListCtrl& list = Make(view);
@@ -256,6 +283,18 @@ TEST_F(ListRows, BadInputFailsAndChangesNothing) {
          [](SECListCtrl& l) {
              return l.SetImageList(nullptr, 4) == nullptr && l.SetImageList(nullptr, -1) == nullptr &&
                     l.GetImageList(9) == nullptr;
+         }},
+        {"navigation from far outside",
+         [](SECListCtrl& l) {
+             return l.GetNextItem(INT_MAX, LVNI_SELECTED) == -1 && l.GetNextItem(INT_MAX, LVNI_ALL) == -1 &&
+                    l.GetNextItem(INT_MIN, LVNI_SELECTED | LVNI_ABOVE) == -1;
+         }},
+        {"row heights out of range",
+         [](SECListCtrl& l) {
+             l.SetRowHeight(0, INT_MAX);
+             const bool cut = l.GetRowHeight(0) == 0x7FFF;
+             l.SetRowHeight(0, -50);
+             return cut && l.GetRowHeight(0) == -1;
          }},
         {"range outside the rows",
          [](SECListCtrl& l) { return !l.SelectRange(50, 60, TRUE) && !l.EnsureRangeVisible(-1, 2); }},

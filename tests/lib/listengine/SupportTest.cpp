@@ -95,13 +95,18 @@ TEST_F(ListFixture, OffScreenContextRefusesANullTarget) {
     EXPECT_TRUE(raised);
 }
 
-// A list whose paint passes can be told an item drag is under way.
+// A list whose paint passes can be told an item drag is under way, or that no off-screen bitmap
+// can be had; it notes the rectangle of each pass.
 class DraggingList : public FixedHeightList {
 public:
     void SetItemDragging(bool dragging) { m_itemDragging = dragging; }
     int memoryContexts = 0;
+    bool bitmapTooLarge = false;
+    RECT paintRect{};
     std::unique_ptr<SECMemDC> CreateMemDC(CDC* target, const RECT& rect) override {
-        auto memory = FixedHeightList::CreateMemDC(target, rect);
+        paintRect = rect;
+        auto memory =
+            FixedHeightList::CreateMemDC(target, bitmapTooLarge ? RECT{0, 0, 100000, 100000} : rect);
         memoryContexts += memory != nullptr;
         return memory;
     }
@@ -127,6 +132,15 @@ TEST_F(ListFixture, PaintingGoesOffScreenExceptDuringDragsAndPrinting) {
     EXPECT_EQ(list.memoryContexts, 1);
     list.SetItemDragging(false);
 
+    // Without memory for the bitmap the pass still completes, straight on the target.
+    target.FillSolidRect(&all, RGB(1, 2, 3));
+    list.bitmapTooLarge = true;
+    list.Paint(&target);
+    list.bitmapTooLarge = false;
+    EXPECT_EQ(list.memoryContexts, 1);
+    EXPECT_EQ(target.GetPixel(150, 90), GetSysColor(COLOR_WINDOW));
+    EXPECT_NE(target.GetPixel(150, 10), RGB(1, 2, 3));
+
     // Printing: no off-screen context, no background fill, no clipping to the rows.
     target.FillSolidRect(&all, RGB(1, 2, 3));
     target.m_bPrinting = TRUE;
@@ -135,6 +149,42 @@ TEST_F(ListFixture, PaintingGoesOffScreenExceptDuringDragsAndPrinting) {
     EXPECT_EQ(list.memoryContexts, 1);
     EXPECT_EQ(target.GetPixel(150, 90), RGB(1, 2, 3));
     EXPECT_NE(target.GetPixel(150, 10), RGB(1, 2, 3));
+}
+
+struct PaintAreaCase {
+    const char* name;
+    int rows;
+    int columnWidth;
+    bool horizontalBar;
+    bool verticalBar;
+};
+
+TEST_F(ListFixture, ThePaintRectangleTakesTheClientEdgesWhereNoBarIs) {
+    const std::vector<PaintAreaCase> cases = {
+        {"no bars", 1, 90, false, false},
+        {"vertical bar only", 20, 90, false, true},
+        {"horizontal bar only", 1, 200, true, false},
+        {"both bars", 20, 200, true, true},
+    };
+    for (const PaintAreaCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        DraggingList& list = Make<DraggingList>(LVS_REPORT | LVS_NOLABELWRAP, 0, {0, 0, 200, 100});
+        list.AppendColumn(u"A", 0, test.columnWidth);
+        list.AppendColumn(u"B", 0, test.columnWidth);
+        for (int r = 0; r < test.rows; ++r) list.InsertItem(r, u"row");
+        list.RecalcLayout();
+        ASSERT_EQ(list.IsScrollBarShown(SB_HORZ) != FALSE, test.horizontalBar);
+        ASSERT_EQ(list.IsScrollBarShown(SB_VERT) != FALSE, test.verticalBar);
+        platform::SurfacePtr shot = Paint();
+        RECT inner{};
+        list.GetInnerRect(inner);
+        EXPECT_EQ(list.paintRect, (RECT{0, 0, test.verticalBar ? inner.right : 200,
+                                        test.horizontalBar ? inner.bottom : 100}));
+        // The square between two bars is filled with the face colour, outside the bitmap.
+        if (test.horizontalBar && test.verticalBar) {
+            EXPECT_EQ(Pixel(shot.get(), 199, 99), GetSysColor(COLOR_BTNFACE));
+        }
+    }
 }
 
 } // namespace
