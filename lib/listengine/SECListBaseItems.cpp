@@ -167,9 +167,11 @@ template <class TBase> BOOL SECListBase<TBase>::SetItemRecord(const LVITEMW& ite
     }
     if (item.mask & (LVIF_TEXT | LVIF_STATE)) {
         if (textSet) row->dirty = 1;
-        // A moved drop highlight is repainted at once: it tracks a drag in progress.
-        if (redraw && changed && item.iItem != m_editRow)
-            RedrawItem(item.iItem, TRUE, TRUE, FALSE, dropChanged);
+        // A new text is repainted too, or the window would keep showing the old one; it may change
+        // the row's height, so the rows below it are repainted with it. A moved drop highlight is
+        // repainted at once: it tracks a drag in progress.
+        if (redraw && (changed || textSet) && item.iItem != m_editRow)
+            RedrawItem(item.iItem, !textSet, TRUE, textSet, dropChanged);
     }
     return TRUE;
 }
@@ -316,9 +318,11 @@ template <class TBase> BOOL SECListBase<TBase>::DeleteItems(int first, int count
     const int newCount = GetItemCount();
     m_topRow = std::min(m_topRow, newCount);
     const int last = first + count - 1;
-    if (first < m_focusRow || m_focusRow >= newCount)
+    // A marker on any deleted row, the block's first one included, moves to the row before the
+    // block; one after the block moves up with its row.
+    if (first <= m_focusRow || m_focusRow >= newCount)
         m_focusRow = m_focusRow > last ? m_focusRow - count : first - 1;
-    if (first < m_dropHiliteRow)
+    if (first <= m_dropHiliteRow)
         m_dropHiliteRow = m_dropHiliteRow > last ? m_dropHiliteRow - count : first - 1;
     m_selectedRows.ShiftForDelete(first, count);
     if (m_selectedRows.Empty()) SetFocusItem(GetFocusItem(), TRUE);

@@ -59,10 +59,16 @@ TEST_F(ListRows, InsertingAndDeletingShiftFocusHighlightAndSelection) {
     EXPECT_EQ(deletions[0].from, ListWindow());
     EXPECT_EQ(deletions[0].idFrom, kListId);
 
-    // Deleting the block holding the focus row moves focus before the block.
+    // Deleting the block holding the focus row moves focus before the block, wherever in the block
+    // the focus row was; the drop highlight follows the same rule.
     list.DeselectAllExcept(-1);
     ASSERT_TRUE(list.DeleteItems(3, 2));
     EXPECT_EQ(list.GetFocusItem(), 2);
+    list.SetDropHilite(3);
+    list.MoveFocus(3);
+    ASSERT_TRUE(list.DeleteItems(3, 1));
+    EXPECT_EQ(list.GetFocusItem(), 2);
+    EXPECT_EQ(list.GetDropHilite(), 2);
     // Nothing was left selected, so the focus row is.
     EXPECT_EQ(list.GetSelectedRows().Rows(), (std::vector<int>{2}));
     ASSERT_TRUE(list.DeleteItems(0, 3));
@@ -105,7 +111,7 @@ TEST_F(ListRows, OwnerSuppliedCellsAreAskedForAndKeptOnlyWhenMarked) {
     EXPECT_EQ(std::u16string(probe.pszText), u"kept");
 }
 
-TEST_F(ListRows, TextMarksTheRowForMeasuringWhileAnImageAloneDoesNotRepaint) {
+TEST_F(ListRows, NewTextIsMeasuredAndRepaintedWhileAnImageAloneIsNot) {
     SECListCtrl& list = MakeReport(3);
     Paint();
     EXPECT_FALSE(list.IsRowDirty(1));
@@ -113,8 +119,18 @@ TEST_F(ListRows, TextMarksTheRowForMeasuringWhileAnImageAloneDoesNotRepaint) {
     RECT update{};
     EXPECT_FALSE(GetUpdateRect(ListWindow(), &update, FALSE));
     EXPECT_FALSE(list.IsRowDirty(1));
-    list.SetItemText(1, 0, u"longer text");
-    EXPECT_TRUE(list.IsRowDirty(1));
+    // The new text is measured again (the repaint below measures it at once) and shows: its row and
+    // the rows below it, whose places a new height may move, are repainted.
+    const LONG oldLabelWidth = list.GetRowRecord(1)->labelRect.right - list.GetRowRecord(1)->labelRect.left;
+    list.SetItemText(1, 0, u"a much longer text");
+    EXPECT_GT(list.GetRowRecord(1)->labelRect.right - list.GetRowRecord(1)->labelRect.left, oldLabelWidth);
+    ASSERT_TRUE(GetUpdateRect(ListWindow(), &update, FALSE));
+    RECT row{};
+    ASSERT_TRUE(list.GetItemRect(1, row, 0));
+    RECT inner{};
+    list.GetInnerRect(inner);
+    EXPECT_LE(update.top, row.top);
+    EXPECT_GE(update.bottom, inner.bottom - 1);
 }
 
 TEST_F(ListRows, NavigationRangesAndSingleSelection) {
