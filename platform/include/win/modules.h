@@ -20,4 +20,7 @@ namespace platform {
 // file in place of the usual lookup (next to the program, then the build's theme directory).
 void SetThemeEnabled(bool enabled);
 bool IsThemeEnabled();
+// The version the common-controls library reports through DllGetVersion: 6.0 unless a program
+// (or a test) makes it report an older one.
+void SetCommonControlsVersion(DWORD major, DWORD minor);
 } // namespace platform

@@ -224,10 +224,25 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
     return init && init->dwSize == sizeof(INITCOMMONCONTROLSEX);
 }
 
+namespace {
+struct CommonControlsVersion {
+    DWORD major = 6;
+    DWORD minor = 0;
+};
+CommonControlsVersion& ReportedVersion() {
+    static CommonControlsVersion version;
+    return version;
+}
+} // namespace
+
+void platform::SetCommonControlsVersion(DWORD major, DWORD minor) {
+    ReportedVersion() = {major, minor};
+}
+
 HRESULT DllGetVersion(DLLVERSIONINFO* info) {
     if (!info || info->cbSize < sizeof(DLLVERSIONINFO)) return E_INVALIDARG;
-    info->dwMajorVersion = 6;
-    info->dwMinorVersion = 0;
+    info->dwMajorVersion = ReportedVersion().major;
+    info->dwMinorVersion = ReportedVersion().minor;
     info->dwBuildNumber = 0;
     info->dwPlatformID = 2;
     return S_OK;

@@ -15,6 +15,7 @@ class ThemeBindingTest : public ListFixture {
 protected:
     void TearDown() override {
         platform::SetThemeEnabled(true);
+        platform::SetCommonControlsVersion(6, 0);
         ThemeBinding::UnloadThemeApi();
         ListFixture::TearDown();
     }
@@ -33,6 +34,17 @@ TEST_F(ThemeBindingTest, BindsTheThemeLibraryByName) {
     EXPECT_EQ(CloseThemeDataSafe(theme), S_OK);
     EXPECT_EQ(ThemeBinding::UnloadThemeApi(), 1);
     EXPECT_EQ(ThemeBinding::BoundEntryPointCount(), 0);
+}
+
+TEST_F(ThemeBindingTest, CommonControlsOlderThanSixTurnThemingOff) {
+    platform::SetCommonControlsVersion(5, 82);
+    ThemeBinding::UnloadThemeApi();
+    EXPECT_EQ(ThemeBinding::LoadThemeApi(), 1);
+    EXPECT_EQ(ThemeBinding::LoadComCtlVersion(), 1);
+    EXPECT_FALSE(ThemeBinding::IsComCtl6());
+    // The theme engine itself runs, yet the controls draw classic.
+    EXPECT_TRUE(IsAppThemedSafe());
+    EXPECT_EQ(IsThemingActive(), 0);
 }
 
 TEST_F(ThemeBindingTest, WithoutTheLibraryEveryWrapperAnswersItsFailure) {
