@@ -72,6 +72,18 @@ void CheckLeave(const MouseTarget& target) {
     if (Find(left)) Queue(left, nonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
 }
 
+// Client-area messages carry the key flags and a client point; non-client ones the hit code and a
+// screen point.
+void QueueMouseMessage(const MouseTarget& target, UINT clientMessage, UINT nonClientMessage, POINT screen) {
+    if (target.hit == HTCLIENT) {
+        POINT p = screen;
+        ScreenToClient(target.hwnd, &p);
+        Queue(target.hwnd, clientMessage, MouseKeyFlags(), PointParam(p));
+    } else {
+        Queue(target.hwnd, nonClientMessage, static_cast<WPARAM>(target.hit), PointParam(screen));
+    }
+}
+
 void SendSetCursor(const MouseTarget& target, UINT mouseMessage) {
     if (State().capture || !target.hwnd) return;
     Send(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd),
@@ -91,13 +103,7 @@ void ConvertMove(const InputEvent& e) {
     if (!target.hwnd) return;
     SendSetCursor(target, WM_MOUSEMOVE);
     if (!Find(target.hwnd) || target.hit == HTERROR) return;
-    if (target.hit == HTCLIENT) {
-        POINT p = e.point;
-        ScreenToClient(target.hwnd, &p);
-        Queue(target.hwnd, WM_MOUSEMOVE, MouseKeyFlags(), PointParam(p));
-    } else {
-        Queue(target.hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(target.hit), PointParam(e.point));
-    }
+    QueueMouseMessage(target, WM_MOUSEMOVE, WM_NCMOUSEMOVE, e.point);
 }
 
 void ConvertButton(const InputEvent& e) {
@@ -156,13 +162,7 @@ void ConvertButton(const InputEvent& e) {
             state.lastClickPoint = e.point;
         }
     }
-    if (client) {
-        POINT p = e.point;
-        ScreenToClient(target.hwnd, &p);
-        Queue(target.hwnd, message, MouseKeyFlags(), PointParam(p));
-    } else {
-        Queue(target.hwnd, message, static_cast<WPARAM>(target.hit), PointParam(e.point));
-    }
+    QueueMouseMessage(target, message, message, e.point);
 }
 
 void ConvertWheel(const InputEvent& e) {

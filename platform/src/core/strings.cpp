@@ -37,7 +37,7 @@ bool IsSpace(WCHAR c) {
 }
 
 // One conversion of a format, as parsed.
-struct Spec {
+struct FormatField {
     bool left = false, plus = false, space = false, alternate = false, zero = false;
     int width = 0;
     int precision = -1;
@@ -49,16 +49,16 @@ void Pad(std::u16string& out, std::size_t count, char16_t fill) {
     out.append(count, fill);
 }
 
-void EmitField(std::u16string& out, const Spec& spec, std::u16string_view prefix, std::u16string_view body,
-               bool numeric) {
+void EmitField(std::u16string& out, const FormatField& field, std::u16string_view prefix,
+               std::u16string_view body, bool numeric) {
     const std::size_t length = prefix.size() + body.size();
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t width = field.width > 0 ? static_cast<std::size_t>(field.width) : 0;
     const std::size_t padding = width > length ? width - length : 0;
-    if (spec.left) {
+    if (field.left) {
         out += prefix;
         out += body;
         Pad(out, padding, u' ');
-    } else if (spec.zero && numeric && spec.precision < 0) {
+    } else if (field.zero && numeric && field.precision < 0) {
         out += prefix;
         Pad(out, padding, u'0');
         out += body;
@@ -69,26 +69,26 @@ void EmitField(std::u16string& out, const Spec& spec, std::u16string_view prefix
     }
 }
 
-void EmitInteger(std::u16string& out, const Spec& spec, unsigned long long magnitude, bool negative, int base,
-                 bool upper) {
+void EmitInteger(std::u16string& out, const FormatField& field, unsigned long long magnitude, bool negative,
+                 int base, bool upper) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::u16string body;
     while (magnitude != 0) {
         body.insert(body.begin(), static_cast<char16_t>(digits[magnitude % static_cast<unsigned>(base)]));
         magnitude /= static_cast<unsigned>(base);
     }
-    const std::size_t precision = spec.precision < 0 ? 1 : static_cast<std::size_t>(spec.precision);
+    const std::size_t precision = field.precision < 0 ? 1 : static_cast<std::size_t>(field.precision);
     if (body.size() < precision) body.insert(0, precision - body.size(), u'0');
     std::u16string prefix;
     if (negative)
         prefix = u"-";
-    else if (spec.plus && base == 10)
+    else if (field.plus && base == 10)
         prefix = u"+";
-    else if (spec.space && base == 10)
+    else if (field.space && base == 10)
         prefix = u" ";
-    if (spec.alternate && base == 16 && !body.empty() && body != u"0") prefix += upper ? u"0X" : u"0x";
-    if (spec.alternate && base == 8 && body.front() != u'0') body.insert(body.begin(), u'0');
-    EmitField(out, spec, prefix, body, true);
+    if (field.alternate && base == 16 && !body.empty() && body != u"0") prefix += upper ? u"0X" : u"0x";
+    if (field.alternate && base == 8 && body.front() != u'0') body.insert(body.begin(), u'0');
+    EmitField(out, field, prefix, body, true);
 }
 
 } // namespace
@@ -213,57 +213,57 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
             out += u'%';
             continue;
         }
-        Spec spec;
+        FormatField field;
         for (;; ++p) {
             if (*p == u'-')
-                spec.left = true;
+                field.left = true;
             else if (*p == u'+')
-                spec.plus = true;
+                field.plus = true;
             else if (*p == u' ')
-                spec.space = true;
+                field.space = true;
             else if (*p == u'#')
-                spec.alternate = true;
+                field.alternate = true;
             else if (*p == u'0')
-                spec.zero = true;
+                field.zero = true;
             else
                 break;
         }
         if (*p == u'*') {
-            spec.width = va_arg(ap, int);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            field.width = va_arg(ap, int);
+            if (field.width < 0) {
+                field.left = true;
+                field.width = -field.width;
             }
             ++p;
         } else {
-            while (*p >= u'0' && *p <= u'9') spec.width = spec.width * 10 + (*p++ - u'0');
+            while (*p >= u'0' && *p <= u'9') field.width = field.width * 10 + (*p++ - u'0');
         }
         if (*p == u'.') {
             ++p;
-            spec.precision = 0;
+            field.precision = 0;
             if (*p == u'*') {
-                spec.precision = va_arg(ap, int);
+                field.precision = va_arg(ap, int);
                 ++p;
             } else {
-                while (*p >= u'0' && *p <= u'9') spec.precision = spec.precision * 10 + (*p++ - u'0');
+                while (*p >= u'0' && *p <= u'9') field.precision = field.precision * 10 + (*p++ - u'0');
             }
         }
         if (*p == u'h') {
-            spec.length = Spec::Length::Short;
-            spec.narrowString = true;
+            field.length = FormatField::Length::Short;
+            field.narrowString = true;
             ++p;
         } else if (*p == u'l') {
-            spec.length = Spec::Length::Long;
+            field.length = FormatField::Length::Long;
             ++p;
             if (*p == u'l') {
-                spec.length = Spec::Length::LongLong;
+                field.length = FormatField::Length::LongLong;
                 ++p;
             }
         } else if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
-            spec.length = Spec::Length::LongLong;
+            field.length = FormatField::Length::LongLong;
             p += 3;
         } else if (*p == u'z' || *p == u'I') {
-            spec.length = Spec::Length::Size;
+            field.length = FormatField::Length::Size;
             ++p;
         }
         const WCHAR conversion = *p;
@@ -273,16 +273,16 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
         case u'i': {
             long long value;
             // The long of the original platform is 32 bits wide.
-            if (spec.length == Spec::Length::LongLong)
+            if (field.length == FormatField::Length::LongLong)
                 value = va_arg(ap, long long);
-            else if (spec.length == Spec::Length::Size)
+            else if (field.length == FormatField::Length::Size)
                 value = static_cast<long long>(va_arg(ap, std::intptr_t));
             else
                 value = va_arg(ap, int);
-            if (spec.length == Spec::Length::Short) value = static_cast<short>(value);
+            if (field.length == FormatField::Length::Short) value = static_cast<short>(value);
             const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
                                                            : static_cast<unsigned long long>(value);
-            EmitInteger(out, spec, magnitude, value < 0, 10, false);
+            EmitInteger(out, field, magnitude, value < 0, 10, false);
             break;
         }
         case u'u':
@@ -290,19 +290,19 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
         case u'X':
         case u'o': {
             unsigned long long value;
-            if (spec.length == Spec::Length::LongLong)
+            if (field.length == FormatField::Length::LongLong)
                 value = va_arg(ap, unsigned long long);
-            else if (spec.length == Spec::Length::Size)
+            else if (field.length == FormatField::Length::Size)
                 value = va_arg(ap, std::uintptr_t);
             else
                 value = va_arg(ap, unsigned);
-            if (spec.length == Spec::Length::Short) value = static_cast<unsigned short>(value);
+            if (field.length == FormatField::Length::Short) value = static_cast<unsigned short>(value);
             const int base = conversion == u'u' ? 10 : conversion == u'o' ? 8 : 16;
-            EmitInteger(out, spec, value, false, base, conversion == u'X');
+            EmitInteger(out, field, value, false, base, conversion == u'X');
             break;
         }
         case u'p': {
-            Spec pointer = spec;
+            FormatField pointer = field;
             pointer.precision = static_cast<int>(sizeof(void*) * 2);
             EmitInteger(out, pointer, reinterpret_cast<std::uintptr_t>(va_arg(ap, void*)), false, 16, true);
             break;
@@ -310,15 +310,15 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
         case u'c':
         case u'C': {
             const char16_t c = static_cast<char16_t>(va_arg(ap, int));
-            EmitField(out, spec, {}, std::u16string_view(&c, 1), false);
+            EmitField(out, field, {}, std::u16string_view(&c, 1), false);
             break;
         }
         case u's':
         case u'S': {
             std::u16string body;
-            const std::size_t limit =
-                spec.precision < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(spec.precision);
-            if (spec.narrowString) {
+            const std::size_t limit = field.precision < 0 ? static_cast<std::size_t>(-1)
+                                                          : static_cast<std::size_t>(field.precision);
+            if (field.narrowString) {
                 const char* text = va_arg(ap, const char*);
                 if (!text) text = "(null)";
                 body = FromUtf8(std::string_view(text, strnlen(text, limit)));
@@ -327,7 +327,7 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
                 if (!text) text = u"(null)";
                 body.assign(text, wcsnlen(text, limit));
             }
-            EmitField(out, spec, {}, body, false);
+            EmitField(out, field, {}, body, false);
             break;
         }
         case u'f':
@@ -339,18 +339,18 @@ std::u16string FormatStringV(const WCHAR* format, va_list args) {
             const double value = va_arg(ap, double);
             char narrow[8] = "%";
             std::size_t n = 1;
-            if (spec.left) narrow[n++] = '-';
-            if (spec.plus) narrow[n++] = '+';
-            if (spec.space) narrow[n++] = ' ';
-            if (spec.alternate) narrow[n++] = '#';
-            if (spec.zero) narrow[n++] = '0';
+            if (field.left) narrow[n++] = '-';
+            if (field.plus) narrow[n++] = '+';
+            if (field.space) narrow[n++] = ' ';
+            if (field.alternate) narrow[n++] = '#';
+            if (field.zero) narrow[n++] = '0';
             narrow[n++] = '*';
             narrow[n++] = '.';
             narrow[n++] = '*';
             narrow[n] = static_cast<char>(conversion);
             char buffer[512];
-            std::snprintf(buffer, sizeof buffer, narrow, spec.width, spec.precision < 0 ? 6 : spec.precision,
-                          value);
+            std::snprintf(buffer, sizeof buffer, narrow, field.width,
+                          field.precision < 0 ? 6 : field.precision, value);
             out += FromUtf8(buffer);
             break;
         }
