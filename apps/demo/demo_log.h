@@ -15,7 +15,6 @@ public:
     DemoLog() = default;
     // False when the file cannot be created.
     bool Open(const std::string& path);
-    bool IsOpen() const { return file_.is_open(); }
 
     void Line(std::string_view text);
     // "WM_LBUTTONDOWN 10 20", "WM_CHAR a", "WM_KEYDOWN 0x41"...: the message's name and its

@@ -1,4 +1,5 @@
 // Hit testing, cell rectangles, repainting rows, and resizing columns by their header divider.
+#include "listengine/FillSolid.h"
 #include "listengine/SECListBase.h"
 #include "win/keys.h"
 
@@ -146,9 +147,7 @@ void SECListBase<TBase>::RedrawItem(int row, BOOL labelOnly, BOOL erase, BOOL to
         rect.bottom = inner.bottom;
         if (!erase) {
             if (HDC hdc = GetDC(hwnd)) {
-                const HBRUSH brush = CreateSolidBrush(GetEffectiveBkColor());
-                FillRect(hdc, &rect, brush);
-                DeleteObject(brush);
+                FillSolid(hdc, rect, GetEffectiveBkColor());
                 ReleaseDC(hwnd, hdc);
             }
         }

@@ -1,5 +1,6 @@
 // Painting: the paint pass, the header band, rows and cells, their colours, grid lines.
 #include "afx/exceptions.h"
+#include "listengine/FillSolid.h"
 #include "listengine/SECListBase.h"
 #include "listengine/WindowRect.h"
 #include "support/ThemeBinding.h"
@@ -30,12 +31,6 @@ UINT AlignmentFlag(int format) {
     default:
         return 0;
     }
-}
-
-void FillSolid(HDC hdc, const RECT& rect, COLORREF color) {
-    const HBRUSH brush = CreateSolidBrush(color);
-    FillRect(hdc, &rect, brush);
-    DeleteObject(brush);
 }
 
 // Restores everything selected or set in a device context when the scope ends.

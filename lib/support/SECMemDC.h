@@ -28,8 +28,6 @@ public:
                     int width, int height) override;
     int Escape(int escape, int count, const char* input, void* output) override;
 
-    const RECT& Rect() const { return rect_; }
-
 private:
     void ApplyTargetMapping();
 

@@ -27,6 +27,24 @@ void DrawAtAdvances(TextRenderer& renderer, std::u16string_view units, const INT
     }
 }
 
+// Clips output to a rectangle until the scope ends; with no rectangle it does nothing.
+class ScopedClip {
+public:
+    ScopedClip(HDC hdc, const RECT* rect) : hdc_(rect ? hdc : nullptr) {
+        if (!hdc_) return;
+        SaveDC(hdc_);
+        IntersectClipRect(hdc_, rect->left, rect->top, rect->right, rect->bottom);
+    }
+    ScopedClip(const ScopedClip&) = delete;
+    ScopedClip& operator=(const ScopedClip&) = delete;
+    ~ScopedClip() {
+        if (hdc_) RestoreDC(hdc_, -1);
+    }
+
+private:
+    HDC hdc_;
+};
+
 std::u16string_view TextOf(LPCWSTR text, int count) {
     if (!text) return {};
     if (count < 0) return std::u16string_view(text);
@@ -258,7 +276,7 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
     }
 
     const bool clip = !(format & DT_NOCLIP);
-    if (clip) SaveDC(hdc), IntersectClipRect(hdc, box.left, box.top, box.right, box.bottom);
+    const ScopedClip clipToBox(hdc, clip ? &box : nullptr);
     int y = top;
     for (const Line& line : lines) {
         if ((format & DT_EDITCONTROL) && y + lineHeight > box.bottom) break;
@@ -272,7 +290,6 @@ int DrawFormattedText(HDC hdc, LPWSTR writable, LPCWSTR text, int count, RECT* r
         y += lineHeight;
         if (clip && y >= box.bottom && !(format & DT_CALCRECT)) break;
     }
-    if (clip) RestoreDC(hdc, -1);
     return result;
 }
 
@@ -342,7 +359,7 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
     TextRenderer renderer(*dc);
     if ((options & ETO_OPAQUE) && rect) renderer.FillBackground(*rect);
     const bool clip = (options & ETO_CLIPPED) && rect;
-    if (clip) SaveDC(hdc), IntersectClipRect(hdc, rect->left, rect->top, rect->right, rect->bottom);
+    const ScopedClip clipToRect(hdc, clip ? rect : nullptr);
     const std::u16string_view units = TextOf(text, static_cast<int>(count));
     const std::string utf8 = ToUtf8(units);
     const int width = dx ? std::accumulate(dx, dx + units.size(), 0) : renderer.Width(utf8);
@@ -366,7 +383,6 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         renderer.Draw(utf8, left, top);
     if (align & TA_UPDATECP)
         dc->state.position.x = ((align & TA_RIGHT) && !(align & 4)) ? left : left + width;
-    if (clip) RestoreDC(hdc, -1);
     return TRUE;
 }
 
