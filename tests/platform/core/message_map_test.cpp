@@ -289,20 +289,38 @@ TEST_F(MessageMapTest, DestroyingTheWindowDetachesTheObject) {
     EXPECT_FALSE(window.DestroyWindow());
 }
 
-TEST_F(MessageMapTest, ExceptionsAreSharedAndSurviveDelete) {
+// The exception `raise` throws, or nullptr when it throws nothing.
+CException* CaughtFrom(void (*raise)()) {
     try {
-        AfxThrowResourceException();
+        raise();
     } catch (CException* e) {
-        EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CResourceException)));
-        WCHAR text[64];
-        EXPECT_TRUE(e->GetErrorMessage(text, 64));
-        e->Delete();
+        return e;
     }
-    try {
-        AfxThrowMemoryException();
-    } catch (CMemoryException* e) {
-        e->Delete();
-        SUCCEED();
+    return nullptr;
+}
+
+TEST_F(MessageMapTest, ExceptionsAreSharedAndSurviveDelete) {
+    struct Case {
+        void (*raise)();
+        CRuntimeClass* kind;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {AfxThrowResourceException, RUNTIME_CLASS(CResourceException),
+         u"A required resource was unavailable."},
+        {AfxThrowMemoryException, RUNTIME_CLASS(CMemoryException), u"Out of memory."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind->m_lpszClassName));
+        CException* first = CaughtFrom(c.raise);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->IsKindOf(c.kind));
+        first->Delete();
+        // Every throw of a kind is the same object, and Delete leaves it alive.
+        EXPECT_EQ(CaughtFrom(c.raise), first);
+        WCHAR text[64];
+        ASSERT_TRUE(first->GetErrorMessage(text, 64));
+        EXPECT_EQ(std::u16string_view(text), c.message);
     }
 }
 
