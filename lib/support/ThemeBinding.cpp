@@ -17,7 +17,7 @@ enum ThemeSlot : std::size_t {
     kThemeSlotCount = 47,
 };
 
-// (slot, entry point) pairs, bound in this order.
+// The entry point of each slot, bound in this order.
 constexpr std::array<const char*, kThemeSlotCount> kThemeEntryPoints = {
     "OpenThemeData",
     "CloseThemeData",
@@ -93,7 +93,7 @@ template <typename Fn> Fn Slot(ThemeSlot slot) {
     return reinterpret_cast<Fn>(State().themeApi[slot]);
 }
 
-// Step 1 of every wrapper: bind on demand; false when either binding fails.
+// Every wrapper binds on demand first; false when either binding fails.
 bool EnsureBound() {
     Binding& binding = State();
     if (binding.uxthemeModule && binding.comctlModule) return true;

@@ -27,7 +27,8 @@ TEST_F(ThemeBindingTest, BindsTheThemeLibraryByName) {
     EXPECT_EQ(ThemeBinding::LoadThemeApi(), 1);
     EXPECT_EQ(ThemeBinding::LoadComCtlVersion(), 1);
     EXPECT_TRUE(ThemeBinding::IsComCtl6());
-    EXPECT_GT(ThemeBinding::BoundEntryPointCount(), 3);
+    // Our theme library exports every entry point, so all of them bind.
+    EXPECT_EQ(ThemeBinding::BoundEntryPointCount(), 47);
     EXPECT_TRUE(IsThemingActive());
     HTHEME theme = OpenThemeDataSafe(ParentHandle(), u"HEADER");
     ASSERT_NE(theme, nullptr);
