@@ -16,7 +16,7 @@ namespace {
 constexpr int kRows = 3000;
 constexpr UINT kListId = 1;
 
-// The list lives as long as its window.
+// The list lives as long as its window, or its attempt at one.
 class DemoList : public SECListCtrl {
 protected:
     void PostNcDestroy() override { delete this; }
@@ -64,10 +64,8 @@ HWND CreateListScreen(HWND frame, const RECT& area, const ScreenContext&) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOLABELWRAP | LVS_SHOWSELALWAYS;
     const DWORD exStyle =
         ListStyleEx::kHorzGridLines | ListStyleEx::kVertGridLines | ListStyleEx::kFullRowSelect;
-    if (!list->CreateListWindow(style, exStyle, area, CWnd::FromHandle(frame), kListId)) {
-        delete list;
-        return nullptr;
-    }
+    // A failed creation has already deleted the list (PostNcDestroy).
+    if (!list->CreateListWindow(style, exStyle, area, CWnd::FromHandle(frame), kListId)) return nullptr;
     CImageList rowImages;
     rowImages.Create(16, 16, ILC_COLOR32, 4, 4);
     for (COLORREF band : {RGB(52, 120, 200), RGB(40, 160, 80), RGB(220, 140, 30), RGB(180, 60, 60)})

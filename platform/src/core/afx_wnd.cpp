@@ -154,7 +154,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     const HWND hwnd =
         ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                           cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    if (PendingCreation() == this) PendingCreation() = outer;
+    if (PendingCreation() == this) {
+        // The window never came to exist, so no WM_NCDESTROY will end the object's window life:
+        // end it here, as every other failed creation does.
+        PendingCreation() = outer;
+        PostNcDestroy();
+    }
     return hwnd != nullptr;
 }
 

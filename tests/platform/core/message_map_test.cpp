@@ -289,6 +289,43 @@ TEST_F(MessageMapTest, DestroyingTheWindowDetachesTheObject) {
     EXPECT_FALSE(window.DestroyWindow());
 }
 
+// Counts how often its window life ends; WM_CREATE fails when asked to.
+class LifeCountingWnd : public CWnd {
+public:
+    int ends = 0;
+    bool failCreate = false;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCTW) { return failCreate ? -1 : 0; }
+    void PostNcDestroy() override { ++ends; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(LifeCountingWnd, CWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// Every failed creation ends the object's window life exactly once, however early it fails, so an
+// object that deletes itself there is neither leaked nor deleted twice.
+TEST_F(MessageMapTest, FailedCreationEndsTheWindowLifeOnce) {
+    struct Case {
+        const char* name;
+        bool failCreate;
+        HWND parent;
+    };
+    const Case cases[] = {
+        {"refused in WM_CREATE", true, ParentHandle()},
+        {"parent handle not valid", false, reinterpret_cast<HWND>(0x777)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeCountingWnd wnd;
+        wnd.failCreate = c.failCreate;
+        EXPECT_FALSE(wnd.CreateEx(0, nullptr, nullptr, WS_CHILD, 0, 0, 10, 10, c.parent, nullptr, nullptr));
+        EXPECT_EQ(wnd.m_hWnd, nullptr);
+        EXPECT_EQ(wnd.ends, 1);
+    }
+}
+
 // The exception `raise` throws, or nullptr when it throws nothing.
 CException* CaughtFrom(void (*raise)()) {
     try {
