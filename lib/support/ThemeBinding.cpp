@@ -2,9 +2,11 @@
 
 #include "win/commctrl.h"
 #include "win/modules.h"
+#include "win/uxtheme.h"
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -14,59 +16,13 @@ enum ThemeSlot : std::size_t {
     kDrawThemeBackground,
     kIsThemeActive = 36,
     kIsAppThemed = 37,
-    kThemeSlotCount = 47,
+    kThemeSlotCount = kThemeEntryPointNames.size(),
 };
-
-// The entry point of each slot, bound in this order.
-constexpr std::array<const char*, kThemeSlotCount> kThemeEntryPoints = {
-    "OpenThemeData",
-    "CloseThemeData",
-    "DrawThemeBackground",
-    "DrawThemeText",
-    "GetThemeBackgroundContentRect",
-    "GetThemeBackgroundExtent",
-    "GetThemePartSize",
-    "GetThemeTextExtent",
-    "GetThemeTextMetrics",
-    "GetThemeBackgroundRegion",
-    "HitTestThemeBackground",
-    "DrawThemeEdge",
-    "DrawThemeIcon",
-    "IsThemePartDefined",
-    "IsThemeBackgroundPartiallyTransparent",
-    "GetThemeColor",
-    "GetThemeMetric",
-    "GetThemeString",
-    "GetThemeBool",
-    "GetThemeInt",
-    "GetThemeEnumValue",
-    "GetThemePosition",
-    "GetThemeFont",
-    "GetThemeRect",
-    "GetThemeMargins",
-    "GetThemeIntList",
-    "GetThemePropertyOrigin",
-    "SetWindowTheme",
-    "GetThemeFilename",
-    "GetThemeSysColor",
-    "GetThemeSysColorBrush",
-    "GetThemeSysBool",
-    "GetThemeSysSize",
-    "GetThemeSysFont",
-    "GetThemeSysString",
-    "GetThemeSysInt",
-    "IsThemeActive",
-    "IsAppThemed",
-    "GetWindowTheme",
-    "EnableThemeDialogTexture",
-    "IsThemeDialogTextureEnabled",
-    "GetThemeAppProperties",
-    "SetThemeAppProperties",
-    "GetCurrentThemeName",
-    "GetThemeDocumentationProperty",
-    "DrawThemeParentBackground",
-    "EnableTheming",
-};
+static_assert(std::string_view(kThemeEntryPointNames[kOpenThemeData]) == "OpenThemeData");
+static_assert(std::string_view(kThemeEntryPointNames[kCloseThemeData]) == "CloseThemeData");
+static_assert(std::string_view(kThemeEntryPointNames[kDrawThemeBackground]) == "DrawThemeBackground");
+static_assert(std::string_view(kThemeEntryPointNames[kIsThemeActive]) == "IsThemeActive");
+static_assert(std::string_view(kThemeEntryPointNames[kIsAppThemed]) == "IsAppThemed");
 
 using OpenThemeDataFn = HTHEME (*)(HWND, LPCWSTR);
 using CloseThemeDataFn = HRESULT (*)(HTHEME);
@@ -114,8 +70,8 @@ int LoadThemeApi() {
     int result = 1;
     if (!binding.uxthemeModule) binding.uxthemeModule = LoadLibraryW(u"UXTHEME.DLL");
     if (binding.uxthemeModule) {
-        for (std::size_t slot = 0; slot < kThemeEntryPoints.size(); ++slot)
-            binding.themeApi[slot] = GetProcAddress(binding.uxthemeModule, kThemeEntryPoints[slot]);
+        for (std::size_t slot = 0; slot < kThemeEntryPointNames.size(); ++slot)
+            binding.themeApi[slot] = GetProcAddress(binding.uxthemeModule, kThemeEntryPointNames[slot]);
     } else {
         result = 0;
     }

@@ -10,54 +10,6 @@ using karvo_test::Canvas;
 
 namespace {
 
-const char* const kThemeEntryPoints[] = {"OpenThemeData",
-                                         "CloseThemeData",
-                                         "DrawThemeBackground",
-                                         "DrawThemeText",
-                                         "GetThemeBackgroundContentRect",
-                                         "GetThemeBackgroundExtent",
-                                         "GetThemePartSize",
-                                         "GetThemeTextExtent",
-                                         "GetThemeTextMetrics",
-                                         "GetThemeBackgroundRegion",
-                                         "HitTestThemeBackground",
-                                         "DrawThemeEdge",
-                                         "DrawThemeIcon",
-                                         "IsThemePartDefined",
-                                         "IsThemeBackgroundPartiallyTransparent",
-                                         "GetThemeColor",
-                                         "GetThemeMetric",
-                                         "GetThemeString",
-                                         "GetThemeBool",
-                                         "GetThemeInt",
-                                         "GetThemeEnumValue",
-                                         "GetThemePosition",
-                                         "GetThemeFont",
-                                         "GetThemeRect",
-                                         "GetThemeMargins",
-                                         "GetThemeIntList",
-                                         "GetThemePropertyOrigin",
-                                         "SetWindowTheme",
-                                         "GetThemeFilename",
-                                         "GetThemeSysColor",
-                                         "GetThemeSysColorBrush",
-                                         "GetThemeSysBool",
-                                         "GetThemeSysSize",
-                                         "GetThemeSysFont",
-                                         "GetThemeSysString",
-                                         "GetThemeSysInt",
-                                         "IsThemeActive",
-                                         "IsAppThemed",
-                                         "GetWindowTheme",
-                                         "EnableThemeDialogTexture",
-                                         "IsThemeDialogTextureEnabled",
-                                         "GetThemeAppProperties",
-                                         "SetThemeAppProperties",
-                                         "GetCurrentThemeName",
-                                         "GetThemeDocumentationProperty",
-                                         "DrawThemeParentBackground",
-                                         "EnableTheming"};
-
 template <typename F> F Bind(HMODULE module, const char* name) {
     return reinterpret_cast<F>(GetProcAddress(module, name));
 }
@@ -97,7 +49,7 @@ TEST(Modules, PlatformLibrariesExportTheirFunctionsByName) {
 TEST(ThemeLibrary, PresentExportsEveryEntryPointAndDrawsHeadersAndGlyphs) {
     HMODULE theme = LoadLibraryW(u"UXTHEME.DLL");
     ASSERT_NE(theme, nullptr);
-    for (const char* name : kThemeEntryPoints) EXPECT_NE(GetProcAddress(theme, name), nullptr) << name;
+    for (const char* name : kThemeEntryPointNames) EXPECT_NE(GetProcAddress(theme, name), nullptr) << name;
 
     auto isActive = Bind<PFN_IsThemeActive>(theme, "IsThemeActive");
     auto open = Bind<PFN_OpenThemeData>(theme, "OpenThemeData");
