@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  libcairo2-dev libpango1.0-dev libsdl2-dev libsqlite3-dev
+  libcairo2-dev libpango1.0-dev libsdl2-dev libx11-dev libsqlite3-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool poppler-utils
 )
