@@ -3,6 +3,8 @@
 
 #include "win/gdi.h"
 
+#include <string_view>
+
 inline constexpr int COLOR_SCROLLBAR = 0;
 inline constexpr int COLOR_BACKGROUND = 1;
 inline constexpr int COLOR_DESKTOP = COLOR_BACKGROUND;
@@ -47,6 +49,15 @@ HBRUSH GetSysColorBrush(int index);
 // Changes colours of the scheme and sends WM_SYSCOLORCHANGE to every top-level window and its
 // children. False (nothing changed) when an index is unknown.
 BOOL SetSysColors(int count, const INT* indices, const COLORREF* colors);
+
+namespace platform {
+// Applies a colour setting as the user writes it in KARVO_COLORS (which is read when the scheme is
+// first used): "name=#rrggbb" entries separated by ';' or ',', a name being a COLOR_* name without
+// its prefix, in any case, or its number; for example "window=#1e1e1e; windowtext=#e0e0e0".
+// Entries that do not parse are skipped. Open windows are told through SetSysColors. Returns the
+// number of colours changed.
+int ApplyColorSetting(std::string_view setting);
+} // namespace platform
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;

@@ -14,6 +14,7 @@ list(APPEND PLATFORM_GDI_SOURCES
   src/gdi/modules.cpp
   src/gdi/printer_dc.cpp
   src/gdi/set_sys_colors.cpp
+  src/gdi/color_setting.cpp
   src/gdi/system_colors.cpp
   src/gdi/system_metrics.cpp
   src/gdi/text_encoding.cpp

@@ -1,17 +1,20 @@
 // The colour scheme: a classic light default, changeable at run time.
 #include "gdi/system_colors.h"
 
+#include "gdi/color_setting.h"
 #include "gdi/gdi_object.h"
 #include "win/colors.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace platform::gdi {
 
 namespace {
 
-std::array<COLORREF, kColorCount>& Scheme() {
-    static std::array<COLORREF, kColorCount> scheme = {
+// The classic light scheme with the user's setting applied.
+std::array<COLORREF, kColorCount> InitialScheme() {
+    std::array<COLORREF, kColorCount> scheme = {
         RGB(200, 200, 200), // COLOR_SCROLLBAR
         RGB(0, 0, 0),       // COLOR_BACKGROUND
         RGB(153, 180, 209), // COLOR_ACTIVECAPTION
@@ -44,6 +47,13 @@ std::array<COLORREF, kColorCount>& Scheme() {
         RGB(51, 153, 255),  // COLOR_MENUHILIGHT
         RGB(240, 240, 240), // COLOR_MENUBAR
     };
+    if (const char* setting = std::getenv("KARVO_COLORS"))
+        for (const ColorEntry& entry : ParseColorSetting(setting)) scheme[entry.index] = entry.color;
+    return scheme;
+}
+
+std::array<COLORREF, kColorCount>& Scheme() {
+    static std::array<COLORREF, kColorCount> scheme = InitialScheme();
     return scheme;
 }
 } // namespace

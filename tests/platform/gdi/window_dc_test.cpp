@@ -3,6 +3,7 @@
 #include "support/platform_test.h"
 #include "win/windows.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -134,6 +135,42 @@ TEST_F(WindowDc, SetSysColorsTellsTopLevelWindowsAndTheirChildren) {
     const INT bad = 31;
     EXPECT_FALSE(SetSysColors(1, &bad, &changed));
     EXPECT_EQ(ColourChanges()[child_], 2);
+}
+
+// The user's colour setting, as written in KARVO_COLORS or handed to ApplyColorSetting.
+TEST_F(WindowDc, ColourSettingsNameColoursByNameOrNumberAndSkipWhatDoesNotParse) {
+    struct Case {
+        const char* setting;
+        int applied;
+        int index;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {"window=#1e1e1e", 1, COLOR_WINDOW, RGB(0x1e, 0x1e, 0x1e)},
+        {" WindowText = #E0e0E0 ; junk", 1, COLOR_WINDOWTEXT, RGB(0xe0, 0xe0, 0xe0)},
+        {"COLOR_HIGHLIGHT=#3a6ea5,13=#3a6ea6", 2, COLOR_HIGHLIGHT, RGB(0x3a, 0x6e, 0xa6)},
+        {"22=#010203", 1, COLOR_3DLIGHT, RGB(1, 2, 3)},
+        {"25=#010203; 31=#010203; window=#12345; window=red; nosuch=#000000; =#000000", 0, -1, 0},
+        {"", 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        ColourChanges().clear();
+        const COLORREF before = c.index >= 0 ? GetSysColor(c.index) : 0;
+        EXPECT_EQ(platform::ApplyColorSetting(c.setting), c.applied);
+        EXPECT_EQ(ColourChanges()[child_], c.applied > 0 ? 1 : 0); // open windows are told once
+        if (c.index < 0) continue;
+        EXPECT_EQ(GetSysColor(c.index), c.color);
+        ASSERT_TRUE(SetSysColors(1, &c.index, &before));
+    }
+}
+
+// Run by ctest a second time with KARVO_COLORS set, so the setting is read when the scheme is
+// first used.
+TEST(ColourSettingAtStart, IsReadFromTheEnvironment) {
+    if (!std::getenv("KARVO_COLORS")) GTEST_SKIP() << "KARVO_COLORS is not set";
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(0x20, 0x20, 0x20));
+    EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0xf0, 0xf0, 0xf0));
 }
 
 TEST_F(WindowDc, ClientDcOfAHiddenWindowStillMeasures) {
