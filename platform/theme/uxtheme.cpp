@@ -3,8 +3,10 @@
 #include "win/uxtheme.h"
 
 #include "theme_host.h"
+#include "win/colors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -34,28 +36,46 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-void Fill(cairo_t* cr, double x, double y, double w, double h, std::uint32_t rgb) {
+void SetSource(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void Fill(cairo_t* cr, double x, double y, double w, double h, std::uint32_t rgb) {
+    SetSource(cr, rgb);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
 }
 
+// The flat look is made from the colour scheme, so a changed scheme (a dark one, say) keeps
+// headers and glyphs readable: `percent` of the way from one system colour to another, as 0xRRGGBB.
+std::uint32_t Mix(int from, int toward, int percent) {
+    const COLORREF a = g_host->sysColor(from), b = g_host->sysColor(toward);
+    auto channel = [&](int shift) {
+        const double start = (a >> shift) & 0xFF, end = (b >> shift) & 0xFF;
+        return static_cast<std::uint32_t>(std::lround(start + (end - start) * percent / 100.0));
+    };
+    return (channel(0) << 16) | (channel(8) << 8) | channel(16);
+}
+
 HRESULT DrawHeader(cairo_t* cr, int part, int state, const RECT& r) {
     const double x = r.left, y = r.top, w = r.right - r.left, h = r.bottom - r.top;
-    std::uint32_t face = 0xFFFFFF, divider = 0xE5E5E5;
+    int towardHighlight = 0; // how far the face leans from the window colour toward the highlight
     if (part == HP_HEADERITEM) {
         if (state == HIS_HOT)
-            face = 0xD9EBF9, divider = 0xBCDCF4;
+            towardHighlight = 15;
         else if (state == HIS_PRESSED)
-            face = 0xBCDCF4, divider = 0xA0C8E8;
+            towardHighlight = 27;
         else if (state != HIS_NORMAL)
             return E_INVALIDARG;
     } else if (part != HP_HEADERITEMRIGHT) {
         return E_NOTIMPL;
     }
+    const std::uint32_t line = Mix(COLOR_WINDOW, COLOR_WINDOWTEXT, 10);
+    const std::uint32_t divider =
+        towardHighlight ? Mix(COLOR_WINDOW, COLOR_HIGHLIGHT, towardHighlight + 12) : line;
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    Fill(cr, x, y, w, h, face);
-    Fill(cr, x, y + h - 1, w, 1, 0xE5E5E5);
+    Fill(cr, x, y, w, h, Mix(COLOR_WINDOW, COLOR_HIGHLIGHT, towardHighlight));
+    Fill(cr, x, y + h - 1, w, 1, line);
     if (part == HP_HEADERITEM) Fill(cr, x + w - 1, y, 1, h - 1, divider);
     return S_OK;
 }
@@ -69,13 +89,12 @@ HRESULT DrawGlyph(cairo_t* cr, int state, const RECT& r) {
     cairo_set_line_width(cr, 1.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetSource(cr, Mix(COLOR_WINDOW, COLOR_WINDOWTEXT, state == GLPS_CLOSED ? 46 : 76));
     if (state == GLPS_CLOSED) {
-        cairo_set_source_rgb(cr, 0x8A / 255.0, 0x8A / 255.0, 0x8A / 255.0);
         cairo_move_to(cr, cx - arm / 2, cy - arm);
         cairo_line_to(cr, cx + arm / 2, cy);
         cairo_line_to(cr, cx - arm / 2, cy + arm);
     } else {
-        cairo_set_source_rgb(cr, 0x3C / 255.0, 0x3C / 255.0, 0x3C / 255.0);
         cairo_move_to(cr, cx - arm, cy - arm / 2);
         cairo_line_to(cr, cx, cy + arm / 2);
         cairo_line_to(cr, cx + arm, cy - arm / 2);

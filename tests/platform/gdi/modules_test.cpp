@@ -67,7 +67,7 @@ TEST(ThemeLibrary, PresentExportsEveryEntryPointAndDrawsHeadersAndGlyphs) {
     EXPECT_EQ(draw(header, canvas.dc(), HP_HEADERITEM, HIS_HOT, &hot, nullptr), S_OK);
     EXPECT_EQ(draw(header, canvas.dc(), HP_HEADERITEM, HIS_PRESSED, &pressed, nullptr), S_OK);
     EXPECT_EQ(canvas.at(10, 10), RGB(0xD9, 0xEB, 0xF9));
-    EXPECT_EQ(canvas.at(10, 30), RGB(0xBC, 0xDC, 0xF4));
+    EXPECT_EQ(canvas.at(10, 30), RGB(186, 219, 244));
     EXPECT_NE(canvas.at(49, 5), canvas.at(10, 10)); // the divider at the right edge
     EXPECT_EQ(drawText(header, canvas.dc(), HP_HEADERITEM, HIS_NORMAL, u"x", 1, 0, 0, &hot), E_NOTIMPL);
     EXPECT_EQ(close(header), S_OK);
